@@ -7,18 +7,26 @@
 // skin folder and separates folders with ":".
 namespace SkinPaths {
 
-// skinFolder (ending with "/") followed by the model path with ":" turned into "/".
-// The model bytes are decoded as the file system encodes names.
+// skinFolder (with a "/" added when it lacks one) followed by the model path with ":"
+// turned into "/". The model bytes are decoded as the file system encodes names.
 QString hostPath(const QString &skinFolder, const QByteArray &modelPath);
+
+// The absolute form of `hostPath` with every symbolic link resolved, component by
+// component, and "." and ".." applied to the resolved parent. Components that do not
+// exist are kept as they are. Empty when links loop.
+QString resolvedPath(const QString &hostPath);
 
 // True when `hostPath` names something strictly inside `folder`, after resolving
 // symbolic links of both (component by component, never by string prefix). The path
 // itself need not exist; its nearest existing ancestor is resolved.
 bool staysInside(const QString &folder, const QString &hostPath);
 
-// A model path that may name a file the editor writes or deletes: not empty, not
-// absolute, no "..", not a folder, and inside the skin folder. Empty when it is safe,
-// otherwise the reason, for the user.
+// A path relative to the skin folder, "/" separated, that may name a file the editor
+// writes or deletes: not empty, not absolute, no "..", not a folder, and inside the skin
+// folder. Empty when it is safe, otherwise the reason, for the user.
+QString unsafeRelativePathReason(const QString &skinFolder, const QString &relativePath);
+
+// The same for a model path.
 QString unsafeFileReason(const QString &skinFolder, const QByteArray &modelPath);
 
 }
