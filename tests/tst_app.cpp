@@ -3,6 +3,7 @@
 #include "editor/mainwindow.h"
 #include "navigator/drawer1.h"
 #include "widgets/namedcombobox.h"
+#include "scripteddialogs.h"
 #include "scriptedprompts.h"
 #include "toolbox/toolwindow.h"
 #include "widgets/loadingwindow.h"
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<App> m_app;
     ScriptedPrompts *m_prompts = nullptr;
     QList<QUrl> m_openedUrls;
+    ScriptedDialogs m_dialogs;
 };
 
 void TestApp::initTestCase()
@@ -123,6 +125,7 @@ void TestApp::init()
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
     m_app = std::make_unique<App>(std::move(prompts));
+    m_app->setDialogRunner(m_dialogs.runner());
     m_openedUrls.clear();
 }
 
@@ -314,6 +317,7 @@ void TestApp::openRecentAcrossRuns()
     m_app->Close();
 
     m_app = std::make_unique<App>(std::make_unique<ScriptedPrompts>());
+    m_app->setDialogRunner(m_dialogs.runner());
     m_prompts = static_cast<ScriptedPrompts *>(&m_app->prompts());
     m_app->Open();
     QCOMPARE(recentCaptions(), paths);

@@ -441,7 +441,7 @@ void TestDrawer::addPage_data()
     QTest::newRow("a popup") << "Add Popup" << false << 2 << QByteArray("popup_2");
 }
 
-// The new one is active, listed, chosen and shown; the skin is modified.
+// The new one is active, listed, chosen and shown while its dialog is open; its OK marks the skin modified.
 void TestDrawer::addPage()
 {
     QFETCH(QString, row);
@@ -453,8 +453,15 @@ void TestDrawer::addPage()
         f.drawer->PopupMenuItems->setCurrentIndex(1);
     const bool page = row == QLatin1String("Add Page");
 
+    // Its dialog comes while it is new, and its OK marks the skin modified.
+    bool newDuringDialog = false;
+    QObject::connect(f.drawer, &Drawer1::planeDialogRequested, [&](Surface surface) {
+        newDuringDialog = surface == Surface::Page ? f.document.newPage() : f.document.newPopup();
+        f.document.markSkinModified();
+    });
     f.prompts.menuAnswers.enqueue(page ? 0 : 1);
     f.drawer->AddButton_Action();
+    QVERIFY(newDuringDialog);
     QCOMPARE(f.drawer->PopupMenuItems->currentIndex(), page ? 0 : 1);
     const QList<PageRow> &rows = page ? f.skin().PageProperties : f.skin().PopUpProperties;
     QCOMPARE(rows.size(), index + 1);
@@ -462,12 +469,12 @@ void TestDrawer::addPage()
     QCOMPARE(page ? f.document.ActivePage() : f.document.ActivePopup(), index);
     QCOMPARE(f.itemRows().size(), index + 1);
     QCOMPARE(f.selectedRow(f.drawer->TableItems), index);
-    QVERIFY(page ? f.document.newPage() : f.document.newPopup());
+    QVERIFY(!f.document.newPage() && !f.document.newPopup());
     QVERIFY(f.document.isSkinModified());
     QVERIFY(f.window->isWindowModified());
 }
 
-// Until the element dialogs exist an add is cancelled at once: nothing is written, and
+// An add whose dialog is cancelled writes nothing, and
 // no half-chosen kind or slot is left for Properties.
 void TestDrawer::addingAnElementLeavesNothingBehind()
 {

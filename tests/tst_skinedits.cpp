@@ -53,6 +53,7 @@ private slots:
     void buttonsFollowTheirPages_data();
     void buttonsFollowTheirPages();
     void documentAddsAndRemoves();
+    void documentTakesBackANewPlane();
     void newElementTakesTheFirstFreeSlot();
     void removedPageIsDeletedOnSave();
 };
@@ -248,7 +249,7 @@ void TestSkinEdits::documentAddsAndRemoves()
     QCOMPARE(document.addPlane(Surface::Page), 3);
     QCOMPARE(document.ActivePage(), 3);
     QVERIFY(document.newPage());
-    QVERIFY(document.isSkinModified());
+    QVERIFY(!document.isSkinModified()); // its dialog's OK marks it
 
     document.setActivePage(1, QStringLiteral("page"));
     QVERIFY(document.removeActivePlane(Surface::Page).isEmpty());
@@ -259,6 +260,25 @@ void TestSkinEdits::documentAddsAndRemoves()
     document.setActivePage(-1, QStringLiteral("page"));
     QVERIFY(document.removeActivePlane(Surface::Page).isEmpty());
     QCOMPARE(document.skin().pageCounter(), 2); // nothing active, nothing removed
+}
+
+// A new page whose dialog is cancelled goes again, leaving no file to delete.
+void TestSkinEdits::documentTakesBackANewPlane()
+{
+    SkinDocument document;
+    document.installSkin(threeOf(Surface::Page));
+    document.takeBackNewPlane(Surface::Page); // nothing new: nothing taken back
+    QCOMPARE(document.skin().pageCounter(), 2);
+
+    document.addPlane(Surface::Page);
+    document.takeBackNewPlane(Surface::Page);
+    QCOMPARE(document.skin().pageCounter(), 2);
+    QCOMPARE(document.skin().FullscreenProperties.size(), 3);
+    QCOMPARE(document.skin().ButtonProperties.planeCount(), 3);
+    QCOMPARE(document.ActivePage(), 0);
+    QVERIFY(!document.newPage());
+    QVERIFY(document.skin().DeleteFiles.isEmpty());
+    QVERIFY(!document.isSkinModified());
 }
 
 void TestSkinEdits::newElementTakesTheFirstFreeSlot()

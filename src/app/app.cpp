@@ -4,6 +4,7 @@
 #include "morvantaversion.h"
 #include "qtprompts.h"
 
+#include "dialogs/dialogs.h"
 #include "document/skinreader.h"
 #include "document/validation.h"
 #include "editor/mainwindow.h"
@@ -48,6 +49,11 @@ App::App(std::unique_ptr<Prompts> prompts, QObject *parent)
     m_mainWindow->installEventFilter(this);
     m_drawer = new Drawer1(m_document, m_view, *m_prompts, m_mainWindow);
     m_mainWindow->addDockWidget(Qt::RightDockWidgetArea, m_drawer);
+    connect(m_drawer, &Drawer1::planeDialogRequested, this, [this](Surface surface) {
+        Dialogs::openPlaneDialog(surface, m_document, *m_prompts, m_mainWindow, m_runDialog);
+    });
+    connect(m_drawer, &Drawer1::elementDialogRequested, this,
+            [this] { Dialogs::openElementDialog(m_document, *m_prompts, m_view, m_mainWindow, m_runDialog); });
     m_toolWindow = new ToolWindow(m_view);
     // Closing the editor window ends the run; the toolbox goes with it.
     m_toolWindow->setAttribute(Qt::WA_QuitOnClose, false);
@@ -319,6 +325,8 @@ void App::MenuSkinEigenschaften_Action()
 
 void App::openSkinPropertiesDialog()
 {
+    Dialogs::openSkinDialog(m_document, *m_prompts, m_mainWindow, m_runDialog);
+    m_mainWindow->updateWindowTitle();
 }
 
 void App::openHelpPage(const QString &page)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/dialogs.h"
 #include "document/prompts.h"
 #include "document/result.h"
 #include "document/skindocument.h"
@@ -78,6 +79,9 @@ public:
 
     static QString versionText();
 
+    // How the property dialogs are shown: modally, unless a test works them itself.
+    void setDialogRunner(Dialogs::Runner run) { m_runDialog = std::move(run); }
+
 protected:
     // Closing the editor window asks to save first.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -96,7 +100,7 @@ private:
     // The "Open Recent" items from the stored list.
     void buildRecentMenu();
     void openHelpPage(const QString &page);
-    // The skin properties dialog is not written yet: New Skin and Properties call this.
+    // The skin's title, author, comment and menu colours; New Skin and Properties open it.
     void openSkinPropertiesDialog();
 
     SkinDocument m_document;
@@ -108,6 +112,7 @@ private:
     ToolWindow *m_toolWindow = nullptr;
     LoadingWindow *m_loadingWindow = nullptr;
     AboutWindow *m_aboutWindow = nullptr;
+    Dialogs::Runner m_runDialog = Dialogs::runModal;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QAction *> m_actions;
 };

@@ -55,9 +55,10 @@ Prompts::SaveChoice QtPrompts::askToSave(const QString &message, const QString &
     return SaveChoice::Cancel;
 }
 
-QString QtPrompts::chooseFileToOpen(const QString &title)
+QString QtPrompts::chooseFileToOpen(const QString &title, const QStringList &nameFilters)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), title, QString(), QString(), nullptr, fileDialogOptions);
+    return QFileDialog::getOpenFileName(dialogParent(), title, QString(), nameFilters.join(QStringLiteral(";;")),
+                                        nullptr, fileDialogOptions);
 }
 
 QString QtPrompts::chooseFileToSave(const QString &title)

@@ -23,8 +23,9 @@ public:
     virtual bool confirm(const QString &text) = 0;
     // "Save" (default), "Don't Save" and Cancel.
     virtual SaveChoice askToSave(const QString &message, const QString &explanation) = 0;
-    // Empty when the user cancels.
-    virtual QString chooseFileToOpen(const QString &title) = 0;
+    // Empty when the user cancels. `nameFilters` limits what is offered, Qt's way
+    // ("BMP pictures (*.bmp)"); none offers every file.
+    virtual QString chooseFileToOpen(const QString &title, const QStringList &nameFilters = {}) = 0;
     virtual QString chooseFileToSave(const QString &title) = 0;
     // nullopt when the user cancels.
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;

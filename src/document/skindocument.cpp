@@ -101,8 +101,17 @@ int SkinDocument::addPlane(Surface surface)
     else
         m_newPopup = true;
     setActivePage(index, surface);
-    markSkinModified();
     return index;
+}
+
+void SkinDocument::takeBackNewPlane(Surface surface)
+{
+    bool &isNew = surface == Surface::Page ? m_newPage : m_newPopup;
+    if (!isNew)
+        return;
+    isNew = false;
+    SkinEdits::takeBackLastPlane(m_skin, surface);
+    setActivePage(0, surface);
 }
 
 QStringList SkinDocument::removeActivePlane(Surface surface)

@@ -78,8 +78,12 @@ public:
 
     // --- adding and removing
     // Adds an empty page or popup at the end and makes it the active one; it counts as
-    // new (newPage, newPopup) until its dialog is done. Returns its index.
+    // new (newPage, newPopup) until its dialog is done, whose OK marks the skin modified.
+    // Returns its index.
     int addPlane(Surface surface);
+    // The new page or popup's dialog was cancelled: it goes again, page or popup 0 becomes
+    // the active one, and nothing else changes. Does nothing unless one is new.
+    void takeBackNewPlane(Surface surface);
     // Removes the active page or popup; page or popup 0 becomes the active one. Returns
     // the buttons that showed the removed one, one line each, for the user.
     QStringList removeActivePlane(Surface surface);

@@ -106,13 +106,11 @@ int addPlane(Skin &skin, Surface surface)
     return index;
 }
 
-QStringList removePlane(Skin &skin, Surface surface, int index)
+namespace {
+
+void removePlaneEntries(Skin &skin, Surface surface, int index)
 {
-    QList<PageRow> &rows = skin.rows(surface);
-    if (index < 0 || index >= rows.size())
-        return {};
-    skin.DeleteFiles << rows.at(index).File;
-    removeSkinElement(rows, index);
+    removeSkinElement(skin.rows(surface), index);
     for (QList<QByteArray> *entries : textEntries(skin, surface)) {
         if (index < entries->size())
             entries->removeAt(index);
@@ -122,7 +120,24 @@ QStringList removePlane(Skin &skin, Surface surface, int index)
         errors.removeAt(index);
     for (const ElementKind *kind : ElementKinds::inFileOrder(surface))
         removeElement(skin.table(*kind), index);
+}
+
+}
+
+QStringList removePlane(Skin &skin, Surface surface, int index)
+{
+    if (index < 0 || index >= skin.rows(surface).size())
+        return {};
+    skin.DeleteFiles << skin.rows(surface).at(index).File;
+    removePlaneEntries(skin, surface, index);
     return renumberButtons(skin, surface, index);
+}
+
+void takeBackLastPlane(Skin &skin, Surface surface)
+{
+    // Nothing can show it yet and it has no file: no button to renumber, nothing to delete.
+    if (!skin.rows(surface).isEmpty())
+        removePlaneEntries(skin, surface, int(skin.rows(surface).size()) - 1);
 }
 
 void removeSkinElement(QList<PageRow> &rows, int active)

@@ -25,6 +25,8 @@ QByteArray freeFileName(const Skin &skin, Surface surface, int from);
 // buttons that show a later one by number follow it. Returns the buttons that showed
 // the removed one, one line each, for the user.
 QStringList removePlane(Skin &skin, Surface surface, int index);
+// Removes the page or popup just added at the end, whose dialog was cancelled.
+void takeBackLastPlane(Skin &skin, Surface surface);
 
 // The steps of removing: the row `active` of PageProperties or PopUpProperties, the
 // plane `active` of an element table, and one slot of a plane; later rows, planes or

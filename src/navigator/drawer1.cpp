@@ -552,6 +552,8 @@ void Drawer1::PrefButton_Action()
     else
         m_document.setNewPage(false);
     openPlaneDialog(chosenSurface());
+    // The list shows the name the dialog may have given, and the page or popup as it is now.
+    fillTableItems(chosenSurface());
 }
 
 void Drawer1::AddButton_Action()
@@ -605,7 +607,7 @@ void Drawer1::addPlane(Surface surface)
         PopupMenuItems->setCurrentIndex(choice); // its handler lists them and shows the active one
     m_document.addPlane(surface);
     openPlaneDialog(surface);
-    // What the dialog's OK does: the list shows the new one, which the editor shows.
+    // The new one, named, or after a Cancel the first one, listed and shown.
     fillTableItems(surface);
 }
 
@@ -659,15 +661,22 @@ void Drawer1::removePlane(Surface surface)
     }
 }
 
-void Drawer1::openPlaneDialog(Surface)
+void Drawer1::openPlaneDialog(Surface surface)
 {
+    emit planeDialogRequested(surface);
+    m_document.setNewPage(false);
+    m_document.setNewPopup(false);
 }
 
 void Drawer1::openElementDialog(bool adding)
 {
-    // Until the element dialogs exist, an add is cancelled at once: no half-chosen kind
-    // or slot is left behind for the next Properties.
-    if (adding)
+    emit elementDialogRequested(adding);
+    // An element added and then cancelled was never stored: no half-chosen kind or slot
+    // is left behind for the next Properties.
+    const ElementKind *kind = ElementKinds::find(m_document.ActiveElement());
+    const int slot = m_document.ActiveCanvasIndex();
+    if (adding && kind && slot >= 0
+        && m_document.skin().table(*kind).value(m_document.getActivePage(), slot, kind->keyColumn()).isEmpty())
         m_document.setSelection(QString(), -1);
 }
 

@@ -75,6 +75,14 @@ public:
     // percentage. A picture over 2000 high gets an empty size: it has no thumbnail.
     static QSize thumbnailSize(QSize picture);
 
+signals:
+    // Asks for the dialog of the active page or popup, and returns when it is closed
+    // (connect directly). A new one's Cancel takes it back through the document.
+    void planeDialogRequested(Surface surface);
+    // Asks for the dialog of the selected element, its record in the working copy;
+    // `adding`: the element is not stored until the dialog's OK.
+    void elementDialogRequested(bool adding);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -102,7 +110,6 @@ private:
     void addElement(const ElementKind &kind);
     void addPlane(Surface surface);
     void removePlane(Surface surface);
-    // The property dialogs come next; until then they are hooks that change nothing.
     void openPlaneDialog(Surface surface);
     void openElementDialog(bool adding);
 

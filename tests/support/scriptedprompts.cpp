@@ -17,8 +17,9 @@ Prompts::SaveChoice ScriptedPrompts::askToSave(const QString &message, const QSt
     return saveAnswers.isEmpty() ? SaveChoice::Cancel : saveAnswers.dequeue();
 }
 
-QString ScriptedPrompts::chooseFileToOpen(const QString &)
+QString ScriptedPrompts::chooseFileToOpen(const QString &, const QStringList &nameFilters)
 {
+    openFileFilters.append(nameFilters);
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.dequeue();
 }
 

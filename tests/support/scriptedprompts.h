@@ -22,6 +22,7 @@ public:
     QQueue<bool> confirmAnswers;
     QQueue<SaveChoice> saveAnswers;
     QQueue<QString> openFileAnswers;
+    QList<QStringList> openFileFilters; // the name filters of every open dialog
     QQueue<QString> saveFileAnswers;
     QQueue<std::optional<QColor>> colorAnswers;
     QQueue<int> menuAnswers;
@@ -32,7 +33,7 @@ public:
     void showMessage(const QString &text, Icon icon = Icon::Caution) override;
     bool confirm(const QString &text) override;
     SaveChoice askToSave(const QString &message, const QString &explanation) override;
-    QString chooseFileToOpen(const QString &title) override;
+    QString chooseFileToOpen(const QString &title, const QStringList &nameFilters = {}) override;
     QString chooseFileToSave(const QString &title) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
     int chooseFromMenu(const QStringList &entries, const QPoint &globalPos) override;

@@ -1,0 +1,6 @@
+#include "appidwindow.h"
+
+AppIdWindow::AppIdWindow(const QString &, QWidget *parent)
+    : QDialog(parent)
+{
+}
