@@ -4,7 +4,9 @@
 #include "document/skindocument.h"
 #include "document/validation.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 PropertyDialog::PropertyDialog(SkinDocument &document, Prompts &prompts, const QString &title, QSize size,
@@ -59,4 +61,20 @@ bool PropertyDialog::validateCodes(QList<int> codes)
         }
     }
     return true;
+}
+
+void PropertyDialog::whenLeft(QLineEdit *field, std::function<void()> check)
+{
+    m_leaveChecks.insert(field, std::move(check));
+    field->installEventFilter(this);
+}
+
+bool PropertyDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const auto check = m_leaveChecks.constFind(watched);
+        if (check != m_leaveChecks.constEnd())
+            (*check)();
+    }
+    return QDialog::eventFilter(watched, event);
 }

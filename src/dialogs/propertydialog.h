@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class Prompts;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class SkinDocument;
 
@@ -39,7 +43,14 @@ protected:
     QLabel *caption(const QString &text, QWidget *field, QWidget *parent);
     // The missing-values message when any code is above 0; true when none is.
     bool validateCodes(QList<int> codes);
+    // Runs `check` whenever `field` loses the keyboard focus (the range checks).
+    void whenLeft(QLineEdit *field, std::function<void()> check);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     SkinDocument &m_document;
     Prompts &m_prompts;
+
+private:
+    QHash<QObject *, std::function<void()>> m_leaveChecks;
 };
