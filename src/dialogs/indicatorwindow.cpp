@@ -82,7 +82,7 @@ void IndicatorWindow::buildImages()
     addPictureRow(group, 5, QStringLiteral("Deselected Mask:"), Column::DeselectedMask, TextDeMask, OpenDeMask);
 }
 
-void IndicatorWindow::addPictureRow(QWidget *group, int row, const QString &caption, int column, QLabel *&text,
+void IndicatorWindow::addPictureRow(QWidget *group, int row, const QString &captionText, int column, QLabel *&text,
                                     QPushButton *&open)
 {
     const int top = FirstRowTop + row * PictureRowHeight;
@@ -92,8 +92,8 @@ void IndicatorWindow::addPictureRow(QWidget *group, int row, const QString &capt
     open->setGeometry(300, top, 32, 22);
     open->setAutoDefault(false);
     // The caption leads to the button that changes the row; the button says what it chooses.
-    this->caption(caption, open, group)->setGeometry(RowLeft, top, 116, 22);
-    QString chosen = caption;
+    caption(captionText, open, group)->setGeometry(RowLeft, top, 116, 22);
+    QString chosen = captionText;
     chosen.chop(1);
     open->setAccessibleName(QStringLiteral("Choose ") + chosen);
     connect(open, &QPushButton::clicked, this, [this, column, text] { choosePicture(column, text); });

@@ -50,7 +50,7 @@ private:
 
     void buildCommand();
     void buildImages();
-    void addPictureRow(QWidget *group, int row, const QString &caption, int column, QLabel *&text,
+    void addPictureRow(QWidget *group, int row, const QString &captionText, int column, QLabel *&text,
                        QPushButton *&open);
     void buildCoordinates();
     void buildCanvases();
