@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "dialogs/propertydialog.h"
 #include "editor/elementcanvas.h"
 #include "editor/mainwindow.h"
 #include "navigator/drawer1.h"
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QToolButton>
 #include <QMenu>
@@ -87,6 +90,7 @@ private slots:
     void noPromptWithoutChanges_data();
     void noPromptWithoutChanges();
     void newSkinStartsEmptyInTheChosenFolder();
+    void skinDialogOpensForNewSkinAndProperties();
     void closingTheEditorAsksToSave_data();
     void closingTheEditorAsksToSave();
 
@@ -639,6 +643,33 @@ void TestApp::newSkinStartsEmptyInTheChosenFolder()
     QVERIFY(m_app->drawer()->AddButton->isEnabled());
     QVERIFY(m_app->menuAction("MenuSave")->isEnabled());
     QVERIFY(QDir(folder).isEmpty()); // nothing is written before Save
+}
+
+// New Skin asks for title, author and comment, with no way around it; Skin ▸ Properties
+// opens the same dialog for the open skin, and its OK shows the new title.
+void TestApp::skinDialogOpensForNewSkinAndProperties()
+{
+    m_prompts->saveFileAnswers.enqueue(m_dir->filePath("new.skin"));
+    bool cancelShown = true;
+    m_dialogs.actions.enqueue([&](QDialog &dialog) {
+        auto &skinDialog = dynamic_cast<PropertyDialog &>(dialog);
+        cancelShown = !skinDialog.ButtonCancel->isHidden();
+        for (auto *field : dialog.findChildren<QLineEdit *>())
+            field->setText(field->accessibleName() == QLatin1String("Skin Name") ? "Fresh" : "Someone");
+        dialog.findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("A comment"));
+        skinDialog.ButtonOk->click();
+        return dialog.result() == QDialog::Accepted;
+    });
+    m_app->menuAction("MenuNew")->trigger();
+    QCOMPARE(m_dialogs.titles, QStringList{"Properties"});
+    QVERIFY(!cancelShown);
+    QCOMPARE(m_app->document().skin().SkinTitle, QByteArray("Fresh"));
+    QCOMPARE(m_app->mainWindow()->windowTitle(), QStringLiteral("Fresh[*]"));
+    QVERIFY(m_app->document().isSkinModified());
+
+    m_app->menuAction("MenuSkinEigenschaften")->trigger();
+    QCOMPARE(m_dialogs.titles, (QStringList{"Properties", "Properties"}));
+    QCOMPARE(m_app->document().skin().SkinTitle, QByteArray("Fresh")); // closed as by Esc
 }
 
 void TestApp::closingTheEditorAsksToSave_data()

@@ -151,12 +151,13 @@ def _popup_menu_shown():
     return _popup_menus_shown[-1] if _popup_menus_shown else None
 
 
-def choose_from_contextual_menu(point, entry):
-    """Right-clicks a screen point and clicks an entry of the contextual menu it opens."""
+def choose_from_contextual_menu(point, entry, button="3"):
+    """Clicks a screen point (the secondary button by default) and clicks an entry of the
+    contextual menu it opens."""
     _popup_menus_shown.clear()
     xdotool("mousemove", str(point[0]), str(point[1]))
     time.sleep(0.2)
-    xdotool("click", "3")
+    xdotool("click", button)
     menu = wait_for("a contextual menu", _popup_menu_shown)
     click(node("menu item", entry, root=menu))
 
@@ -197,10 +198,28 @@ def open_skin(main_file):
     """Opens a skin as "Open..." does, typing its path into the file dialog."""
     focus_window("^Morvanta")
     xdotool("key", "ctrl+o")
-    dialog = node("dialog", "Open...")
-    node("text", "File name:", root=dialog).queryComponent().grabFocus()
-    xdotool("type", "--delay", "10", main_file)
+    choose_file("Open...", main_file)
+
+
+def choose_file(title, path):
+    """Types a path into the file dialog of that title, as a person would, and confirms."""
+    dialog = node("dialog", title)
+    type_into(node("text", "File name:", root=dialog), path)
     xdotool("key", "Return")
+    wait_for(f'the dialog "{title}" closed', lambda: not visible_or_none(dialog))
+
+
+def type_into(field, text):
+    field.queryComponent().grabFocus()
+    time.sleep(0.2)
+    xdotool("type", "--delay", "10", text)
+
+
+def visible_or_none(target):
+    try:
+        return visible(target)
+    except GLib.GError:  # gone with its dialog
+        return None
 
 
 def choose(combo_box, caption):

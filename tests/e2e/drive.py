@@ -3,7 +3,8 @@
 
 Controls are found in the accessibility tree by role and name, as a screen reader
 finds them; the mouse and the keyboard act on them through xdotool. Opens the demo
-skin through the Open dialog, picks a page in the drawer, removes an element, zooms to
+skin through the Open dialog, picks a page in the drawer, removes an element, drags,
+resizes, copies and pastes, adds a button through its properties dialog, zooms to
 200 % in the toolbox, saves and quits; checks the files; starts the program again and
 reopens the skin from "Open Recent".
 
@@ -16,9 +17,9 @@ import subprocess
 import sys
 import time
 
-from a11y import (TIMEOUT, Failure, center, choose, choose_from_contextual_menu, choose_from_menus, choose_zoom,
-                  click, drag, enabled, extents, focus_window, names_below, newer_files, node, open_skin,
-                  program_output, screenshot, screenshot_of_screen, skin_title, start, wait_for, xdotool)
+from a11y import (TIMEOUT, Failure, center, choose, choose_file, choose_from_contextual_menu, choose_from_menus,
+                  choose_zoom, click, drag, enabled, extents, focus_window, names_below, newer_files, node, open_skin,
+                  program_output, screenshot, screenshot_of_screen, skin_title, start, type_into, wait_for, xdotool)
 
 # The element removed: the first button of page "Shortcuts", listed by its picture.
 PAGE = "Shortcuts"
@@ -32,6 +33,11 @@ RESIZED_LINE = (b'LABEL=12,10,120,22,', b'LABEL=12,10,140,28,')
 LAST_BUTTON = b'BUTTON=140,168,204,"","Bitmaps/tile_memory.bmp","Bitmaps/tile_memory_pressed.bmp"\r'
 PASTE_AT = (10, 45)
 PASTED_LINE = b'BUTTON=10,45,306,"","Bitmaps/tile_mms.bmp","Bitmaps/tile_mms_pressed.bmp"\r'
+# Last, a button is added through the drawer: its picture chosen from outside the skin in
+# the file dialog, its command "Open webpage" with an address the files must keep whole.
+NEW_PICTURE = "e2e_star.bmp"
+ADDRESS = "http://example.org//skins/morvanta?page=1"
+ADDED_LINE = f'BUTTON=0,0,325,"{ADDRESS}","Bitmaps/{NEW_PICTURE}","Bitmaps/{NEW_PICTURE}"\r'.encode()
 
 
 def expect(what, condition):
@@ -73,6 +79,19 @@ def drag_resize_and_paste(phone):
     wait_for("the pasted button", lambda: "Bt 8" in names_below(phone))
 
 
+def add_a_button(phone, picture):
+    """Adds a button as the drawer offers it and fills in its properties dialog."""
+    choose_from_contextual_menu(center(node("push button", "Add")), "Add Button", button="1")
+    dialog = node("dialog", "Element Properties")
+    for row in ("Choose Bitmap", "Choose Pressed"):
+        click(node("push button", row, root=dialog))
+        choose_file("Choose a Picture", picture)
+    choose("Command", "Open webpage")
+    type_into(node("text", "Argument", root=dialog), ADDRESS)
+    click(node("push button", "Ok", root=dialog))
+    wait_for("the added button", lambda: "Bt 9" in names_below(phone))
+
+
 def check_saved_files(saved, original):
     """Every file as it was, but the page that was edited."""
     for folder, _, files in os.walk(original):
@@ -83,15 +102,19 @@ def check_saved_files(saved, original):
                 with open(first, "rb") as before, open(second, "rb") as after:
                     expected = (before.read().replace(REMOVED_LINE, b"", 1)
                                 .replace(*DRAGGED_LINE).replace(*RESIZED_LINE)
-                                .replace(LAST_BUTTON, LAST_BUTTON + PASTED_LINE))
+                                .replace(LAST_BUTTON, LAST_BUTTON + PASTED_LINE + ADDED_LINE))
                     written = after.read()
                     expect(f"page_1 holds exactly the edits made:\n{written}\nnot\n{expected}", written == expected)
             else:
                 expect(f"{second} is unchanged", filecmp.cmp(first, second, shallow=False))
+    expect("the chosen picture copied into the skin", os.path.isfile(os.path.join(saved, "Bitmaps", NEW_PICTURE)))
 
 
 def first_run(exe, main_file, shots):
     skin_folder = os.path.dirname(main_file)
+    # A picture from outside the skin folder, as a person would bring one in.
+    picture = os.path.join(os.path.dirname(skin_folder), NEW_PICTURE)
+    subprocess.run(["convert", "-size", "40x40", "xc:orange", f"BMP3:{picture}"], check=True)
     title = skin_title(main_file)
     copied_at = time.time()
     time.sleep(1)  # so that files the save rewrites are clearly newer
@@ -107,6 +130,7 @@ def first_run(exe, main_file, shots):
 
         pick_page_and_remove_a_button(phone)
         drag_resize_and_paste(phone)
+        add_a_button(phone, picture)
 
         choose_zoom("200 %")
         wait_for("the phone at 200 %", lambda: extents(phone)[2:] == (416, 640))
