@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QToolButton>
 #include <QMenu>
@@ -129,6 +130,7 @@ void TestApp::init()
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
     m_app = std::make_unique<App>(std::move(prompts));
+    m_dialogs = {};
     m_app->setDialogRunner(m_dialogs.runner());
     m_openedUrls.clear();
 }

@@ -192,7 +192,7 @@ void TestIndicatorWindow::pictureChoiceGoesIntoTheWorkingCopyAndCancelTakesItBac
     QCOMPARE(f.document.getElement(Column::Deselected), chosen);
     QCOMPARE(dialog.TextDe->text(), QStringLiteral("chosen.bmp"));
     QCOMPARE(dialog.CanvasDeTest->pictureSize(), QSize(30, 20));
-    QCOMPARE(dialog.CanvasSelTest->pictureSize(), QSize());
+    QCOMPARE(dialog.CanvasSelTest->pictureSize(), QSize(0, 0));
 
     dialog.ButtonCancel->click();
     QCOMPARE(f.document.ElementArr(), found);

@@ -36,5 +36,5 @@ protected:
 
 private:
     QImage m_shown;
-    QSize m_pictureSize;
+    QSize m_pictureSize{0, 0};
 };
