@@ -130,7 +130,7 @@ void TestPlaneDialogs::controls_data()
     QTest::newRow("popup BackgroundText") << false << "BackgroundText" << QRect(122, 49, 156, 20) << "Background";
     QTest::newRow("popup ButtonOpen") << false << "ButtonOpen" << QRect(290, 49, 22, 22) << "Choose Background";
     QTest::newRow("popup GroupBox1") << false << "GroupBox1" << QRect(20, 81, 292, 130) << "";
-    QTest::newRow("popup CheckSize") << false << "CheckSize" << QRect(154, 111, 142, 14) << "";
+    QTest::newRow("popup CheckSize") << false << "CheckSize" << QRect(154, 109, 156, 18) << "";
     QTest::newRow("popup LocationX") << false << "LocationX" << QRect(56, 136, 50, 22) << "X";
     QTest::newRow("popup LocationY") << false << "LocationY" << QRect(56, 169, 50, 22) << "Y";
     QTest::newRow("popup LocationWidth") << false << "LocationWidth" << QRect(246, 137, 50, 22) << "Width";

@@ -98,7 +98,7 @@ void TestSkinDialog::controls_data()
         const int top = 215 + 32 * i;
         const QString name = QStringLiteral("ColorWell%1").arg(i + 1);
         QTest::newRow(qPrintable(name)) << name << QRect(201, top, 100, 20) << labels.at(i)
-                                        << QRect(36, top, i == 4 ? 115 : 100, 20);
+                                        << QRect(36, top, i == 4 ? 160 : 100, 20);
     }
 }
 

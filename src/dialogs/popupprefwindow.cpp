@@ -79,16 +79,16 @@ void PopupPrefWindow::buildLocation()
 
     CheckSize = new QCheckBox(QStringLiteral("Same as Background"), GroupBox1);
     CheckSize->setObjectName(QStringLiteral("CheckSize"));
-    placeInGroup(CheckSize, QRect(154, 111, 142, 14));
+    placeInGroup(CheckSize, QRect(154, 109, 156, 18)); // wide enough for the platform font
     CheckSize->setChecked(true);
 
     LocationX = addLocationField(QStringLiteral("X:"), QRect(36, 137, 20, 20), QRect(56, 136, 50, 22));
     LocationX->setObjectName(QStringLiteral("LocationX"));
     LocationY = addLocationField(QStringLiteral("Y:"), QRect(36, 170, 20, 20), QRect(56, 169, 50, 22));
     LocationY->setObjectName(QStringLiteral("LocationY"));
-    LocationWidth = addLocationField(QStringLiteral("Width:"), QRect(194, 138, 40, 20), QRect(246, 137, 50, 22));
+    LocationWidth = addLocationField(QStringLiteral("Width:"), QRect(194, 138, 52, 20), QRect(246, 137, 50, 22));
     LocationWidth->setObjectName(QStringLiteral("LocationWidth"));
-    LocationHeight = addLocationField(QStringLiteral("Height:"), QRect(194, 171, 40, 20), QRect(246, 170, 50, 22));
+    LocationHeight = addLocationField(QStringLiteral("Height:"), QRect(194, 171, 52, 20), QRect(246, 170, 50, 22));
     LocationHeight->setObjectName(QStringLiteral("LocationHeight"));
     LocationX->setText(QStringLiteral("0"));
     LocationY->setText(QStringLiteral("0"));

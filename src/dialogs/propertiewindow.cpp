@@ -26,7 +26,7 @@ struct MenuColor
 const MenuColor MenuColors[Skin::UIColorCount] = {
     {"Background:", 100, "9993F3"},        {"Foreground:", 100, "070065"},
     {"Selection:", 100, "9072E9"},         {"Selected Text:", 100, "070065"},
-    {"Dialog Background:", 115, "9993F3"}, {"Button:", 100, "9072E9"},
+    {"Dialog Background:", 160, "9993F3"}, {"Button:", 100, "9072E9"},
 };
 
 constexpr int FirstColorTop = 215;

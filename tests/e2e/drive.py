@@ -79,7 +79,7 @@ def drag_resize_and_paste(phone):
     wait_for("the pasted button", lambda: "Bt 8" in names_below(phone))
 
 
-def add_a_button(phone, picture):
+def add_a_button(phone, picture, shots):
     """Adds a button as the drawer offers it and fills in its properties dialog."""
     choose_from_contextual_menu(center(node("push button", "Add")), "Add Button", button="1")
     dialog = node("dialog", "Element Properties")
@@ -88,6 +88,8 @@ def add_a_button(phone, picture):
         choose_file("Choose a Picture", picture)
     choose("Command", "Open webpage")
     type_into(node("text", "Argument", root=dialog), ADDRESS)
+    time.sleep(0.3)
+    screenshot(dialog, os.path.join(shots, "e2e-element-dialog.png"))
     click(node("push button", "Ok", root=dialog))
     wait_for("the added button", lambda: "Bt 9" in names_below(phone))
 
@@ -130,7 +132,7 @@ def first_run(exe, main_file, shots):
 
         pick_page_and_remove_a_button(phone)
         drag_resize_and_paste(phone)
-        add_a_button(phone, picture)
+        add_a_button(phone, picture, shots)
 
         choose_zoom("200 %")
         wait_for("the phone at 200 %", lambda: extents(phone)[2:] == (416, 640))
