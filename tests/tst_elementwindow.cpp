@@ -120,6 +120,7 @@ private slots:
     void applicationChooserFromArgument_data();
     void applicationChooserFromArgument();
     void chooserOnlyForStartApplication();
+    void chooserFromTheKeyboard();
     void chooserOpens_data();
     void chooserOpens();
     void chooserFollowsTheList();
@@ -612,9 +613,22 @@ void TestElementWindow::chooserOnlyForStartApplication()
     showActive(*dialog);
 
     QTest::mousePress(dialog->Argument, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(dialog->Argument, Qt::Key_F4);
 
     QCOMPARE(dialog->choosersShown, 0);
     QCOMPARE(dialog->tempArgument(), QString());
+}
+
+// Keyboard users reach the chooser as they open any list.
+void TestElementWindow::chooserFromTheKeyboard()
+{
+    ElementFixture f;
+    const auto dialog = f.open(QStringLiteral("Bt"), {"4", "30", "102", "", "Bitmaps:a.bmp", ""});
+    showActive(*dialog);
+    QTest::keyClick(dialog->Argument, Qt::Key_F4);
+    QTest::keyClick(dialog->Argument, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(dialog->Argument, Qt::Key_Down); // the plain key is the field's own
+    QCOMPARE(dialog->choosersShown, 2);
 }
 
 void TestElementWindow::chooserOpens_data()

@@ -16,6 +16,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,11 @@ const ElementKind *editedKind(const QString &identifier)
     if (!kind || kind->form != ElementForm::Picture || kind->id == KindId::ToI)
         return nullptr;
     return kind;
+}
+
+bool opensChooser(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_F4 || (key.key() == Qt::Key_Down && key.modifiers() == Qt::AltModifier);
 }
 
 bool isIcon(const ElementKind &kind)
@@ -267,6 +273,9 @@ void ElementWindow::PopupCommand_Change(int position)
         fillArgumentList(position == SelectPagePosition);
     showControl(Argument, freeText);
     showControl(PopupArgument, listed);
+    Argument->setToolTip(position == StartApplicationPosition
+                             ? QStringLiteral("Click, or press F4, to choose a phone application")
+                             : QString());
     LabelArgument->setEnabled(freeText || listed);
     LabelArgument->setBuddy(listed ? static_cast<QWidget *>(PopupArgument) : Argument);
 }
@@ -325,12 +334,18 @@ void ElementWindow::choosePicture(Row row)
         CanvasTest->centreIn(GroupBox3);
 }
 
-// The press still reaches the field afterwards, as any press does.
+// A press in the field, or F4 or Alt+Down as for any list, opens the chooser; the
+// press still reaches the field afterwards, as any press does.
 bool ElementWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Argument && event->type() == QEvent::MouseButtonPress
-        && PopupCommand->currentIndex() == StartApplicationPosition)
-        chooseApplication();
+    if (watched == Argument && PopupCommand->currentIndex() == StartApplicationPosition) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            chooseApplication();
+        } else if (event->type() == QEvent::KeyPress && opensChooser(*static_cast<QKeyEvent *>(event))) {
+            chooseApplication();
+            return true;
+        }
+    }
     return PropertyDialog::eventFilter(watched, event);
 }
 
