@@ -10,6 +10,7 @@
 #include "document/placement.h"
 #include "document/skindocument.h"
 #include "document/validation.h"
+#include "filenamelabel.h"
 #include "testcanvas.h"
 #include "widgets/namedcombobox.h"
 #include "widgets/viewoptions.h"
@@ -155,7 +156,7 @@ ElementWindow::PictureRow &ElementWindow::buildPictureRow(Row row, const QString
     PictureRow &picture = m_rows[row];
     const int top = PictureRowTop + row * PictureRowHeight;
     picture.missingCode = missingCode;
-    picture.text = new QLabel(GroupBox4);
+    picture.text = new FileNameLabel(GroupBox4);
     picture.text->setGeometry(112, top, 180, 22);
     picture.label = caption(captionText, picture.text, GroupBox4);
     picture.label->setGeometry(12, top, 96, 22);

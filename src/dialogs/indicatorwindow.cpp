@@ -8,6 +8,7 @@
 #include "document/recordformat.h"
 #include "document/skindocument.h"
 #include "document/validation.h"
+#include "filenamelabel.h"
 #include "testcanvas.h"
 #include "widgets/namedcombobox.h"
 #include "widgets/viewoptions.h"
@@ -86,7 +87,7 @@ void IndicatorWindow::addPictureRow(QWidget *group, int row, const QString &capt
                                     QPushButton *&open)
 {
     const int top = FirstRowTop + row * PictureRowHeight;
-    text = new QLabel(PictureImport::GetFileNameFromPath(m_document.getElement(column)), group);
+    text = new FileNameLabel(PictureImport::GetFileNameFromPath(m_document.getElement(column)), group);
     text->setGeometry(130, top, 164, 22);
     open = new QPushButton(QStringLiteral("..."), group);
     open->setGeometry(300, top, 32, 22);

@@ -6,6 +6,7 @@
 #include "document/skinpaths.h"
 #include "document/skinpicture.h"
 #include "document/validation.h"
+#include "filenamelabel.h"
 #include "widgets/layoutfont.h"
 #include "widgets/namedcombobox.h"
 
@@ -47,7 +48,7 @@ PagePrefWindow::PagePrefWindow(SkinDocument &document, Prompts &prompts, QWidget
                                QStringLiteral("Complete screen")});
     caption(QStringLiteral("Fullscreen:"), PopupFullScreen, this)->setGeometry(20, 46, 100, 20);
 
-    BackgroundText = new QLabel(this);
+    BackgroundText = new FileNameLabel(this);
     BackgroundText->setObjectName(QStringLiteral("BackgroundText"));
     BackgroundText->setGeometry(122, 80, 156, 18);
     caption(QStringLiteral("Background:"), BackgroundText, this)->setGeometry(20, 78, 80, 20);

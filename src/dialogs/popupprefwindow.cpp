@@ -8,6 +8,7 @@
 #include "document/skinpaths.h"
 #include "document/skinpicture.h"
 #include "document/validation.h"
+#include "filenamelabel.h"
 #include "widgets/layoutfont.h"
 #include "widgets/namedcombobox.h"
 
@@ -49,7 +50,7 @@ PopupPrefWindow::PopupPrefWindow(SkinDocument &document, Prompts &prompts, QWidg
     PopupName->setGeometry(122, 14, 190, 22);
     caption(QStringLiteral("Name:"), PopupName, this)->setGeometry(20, 14, 100, 20);
 
-    BackgroundText = new QLabel(this);
+    BackgroundText = new FileNameLabel(this);
     BackgroundText->setObjectName(QStringLiteral("BackgroundText"));
     BackgroundText->setGeometry(122, 49, 156, 20);
     caption(QStringLiteral("Background:"), BackgroundText, this)->setGeometry(20, 49, 90, 20);
