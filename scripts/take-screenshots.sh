@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program: the demo skin in the editor
-# window, with the toolbox beside it, at 100 % and 200 %. Needs a build
-# (scripts/build.sh) and the packages of scripts/install-deps.sh.
+# window, with the toolbox beside it, at 100 % and 200 %, and an element's properties
+# dialog. Needs a build (scripts/build.sh) and the packages of scripts/install-deps.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

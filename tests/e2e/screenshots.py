@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Takes the README's screenshots: the demo skin in the real editor window with the
-toolbox beside it, at 100 % and 200 %, the latter with an element clicked and outlined.
+toolbox beside it, at 100 % and 200 %, the latter with an element clicked and outlined,
+and that element's properties dialog.
 
 Usage: screenshots.py <morvanta executable> <copy of the demo skin> <docs folder>
 """
@@ -10,7 +11,7 @@ import subprocess
 import sys
 import time
 
-from a11y import choose_zoom, click, extents, node, open_skin, skin_title, start, wait_for
+from a11y import choose_zoom, click, extents, node, open_skin, screenshot, skin_title, start, wait_for
 
 
 def shoot(editor, toolbox, path):
@@ -42,6 +43,11 @@ def main():
         click(node("image", "BtM 0", root=phone))
         time.sleep(1)
         shoot(editor, toolbox, os.path.join(docs, "screenshot-200.png"))
+        # The drawer found the clicked element; its properties button opens the dialog.
+        click(node("push button", "Properties"))
+        dialog = node("dialog", "Element Properties")
+        time.sleep(1)
+        screenshot(dialog, os.path.join(docs, "screenshot-element-dialog.png"))
     finally:
         program.kill()
 
