@@ -57,8 +57,10 @@ Prompts::SaveChoice QtPrompts::askToSave(const QString &message, const QString &
 
 QString QtPrompts::chooseFileToOpen(const QString &title, const QStringList &nameFilters)
 {
+    // The filters' patterns may be spelt out for the file system's sake ("*.[bB][mM][pP]");
+    // their names say it better.
     return QFileDialog::getOpenFileName(dialogParent(), title, QString(), nameFilters.join(QStringLiteral(";;")),
-                                        nullptr, fileDialogOptions);
+                                        nullptr, fileDialogOptions | QFileDialog::HideNameFilterDetails);
 }
 
 QString QtPrompts::chooseFileToSave(const QString &title)
