@@ -1,6 +1,7 @@
 #include "editor/elementcanvas.h"
 #include "editorfixture.h"
 #include "navigator/drawer1.h"
+#include "refusedreferences.h"
 #include "widgets/namedcombobox.h"
 
 #include <QListWidget>
@@ -96,6 +97,8 @@ private slots:
     void thumbnailSize_data();
     void thumbnailSize();
     void elementRows();
+    void refusedPicturesHaveNoThumbnail_data();
+    void refusedPicturesHaveNoThumbnail();
     void rowsKeepTheirSlots();
     void pageOnlyFiltersListNothingForPopups();
     void followsTheEditorsSelection();
@@ -325,6 +328,36 @@ void TestDrawer::elementRows()
     QCOMPARE(f.elementRows(), QStringList{"Status"});
     f.drawer->PopupElements->setCurrentIndex(5);
     QCOMPARE(f.elementRows(), QStringList{"Today 0"});
+}
+
+void TestDrawer::refusedPicturesHaveNoThumbnail_data()
+{
+    QTest::addColumn<QString>("how"); // a case of RefusedReferences
+    QTest::addColumn<QString>("row"); // empty: the stored reference
+    QTest::newRow("FIFO") << "fifo" << QString();
+    QTest::newRow("out by ..") << "parent" << QString();
+    QTest::newRow("linked out") << "link out" << QString();
+    QTest::newRow("in a folder linked out") << "folder link out" << QString();
+    QTest::newRow("linked inside is read") << "link inside" << "in";
+}
+
+// A picture that leads out of the skin folder or to something other than a file is
+// never read for its thumbnail: it is listed like a missing one.
+void TestDrawer::refusedPicturesHaveNoThumbnail()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, row);
+    DrawerFixture f;
+    RefusedReferences references;
+    const QByteArray reference = references.make(f.dir.path(), how);
+    QVERIFY(!reference.isEmpty());
+    f.skin().PictureProperties.setRecord(0, 0, {"0", "0", reference});
+
+    f.showElements(0);
+    QCOMPARE(f.elementRows(), QStringList{row.isEmpty() ? QString::fromLatin1(reference) : row});
+    QCOMPARE(f.drawer->TableElements->item(0)->icon().isNull(), row.isEmpty());
+    if (references.fifo)
+        QVERIFY(references.fifo->untouched());
 }
 
 // A slot listed by a column other than its key: the row keeps the slot, and choosing

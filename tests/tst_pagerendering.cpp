@@ -2,7 +2,9 @@
 #include "editor/elementpicture.h"
 #include "editor/mainwindow.h"
 #include "editor/mystatictext.h"
+#include "document/missingpictures.h"
 #include "editorfixture.h"
+#include "refusedreferences.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -90,6 +92,11 @@ private slots:
     void sizesFromFilesAreClamped();
     void missingImagesMessage_data();
     void missingImagesMessage();
+    void refusedPictures_data();
+    void refusedPictures();
+    void missingPicturesText_data();
+    void missingPicturesText();
+    void manyMissingPicturesFitTheScreen();
     void stackingAndSelection();
     void skinWithoutPages();
 };
@@ -421,13 +428,14 @@ void TestPageRendering::missingImagesMessage_data()
 {
     QTest::addColumn<QByteArray>("background");
     QTest::addColumn<QString>("listed");
-    QTest::newRow("missing button and background") << QByteArray("Bitmaps:nobg.bmp")
-                                                   << "Bitmaps:nobg.bmp\nBitmaps:gone.bmp\nBitmaps:text.bmp\n";
-    QTest::newRow("damaged background") << QByteArray("Bitmaps:cut.bmp")
-                                        << "Bitmaps:cut.bmp\nBitmaps:gone.bmp\nBitmaps:text.bmp\n";
+    QTest::newRow("missing button and background")
+        << QByteArray("Bitmaps:nobg.bmp") << "Bitmaps:nobg.bmp\nBitmaps:gone.bmp\nBitmaps:text.bmp (unreadable)\n";
+    QTest::newRow("damaged background")
+        << QByteArray("Bitmaps:cut.bmp")
+        << "Bitmaps:cut.bmp (unreadable)\nBitmaps:gone.bmp\nBitmaps:text.bmp (unreadable)\n";
 }
 
-// One message per rebuild, naming missing and unreadable files alike.
+// One message per rebuild, naming missing and unreadable files, the latter as such.
 void TestPageRendering::missingImagesMessage()
 {
     QFETCH(QByteArray, background);
@@ -459,6 +467,159 @@ void TestPageRendering::missingImagesMessage()
     f.editor().PageAction();
     QCOMPARE(f.prompts.messages.size(), 2);
     QCOMPARE(f.prompts.lastMessage(), f.prompts.messages[0].text);
+}
+
+void TestPageRendering::refusedPictures_data()
+{
+    QTest::addColumn<QString>("where"); // "background", "picture" (a button's) or "mask"
+    QTest::addColumn<QString>("how");   // a case of RefusedReferences
+    QTest::addColumn<QString>("listed"); // what follows the name in the message; empty: not refused
+
+    const QString notAFile = QStringLiteral(" (not a file)");
+    const QString outside = QStringLiteral(" (outside the skin folder)");
+    QTest::newRow("background FIFO") << "background" << "fifo" << notAFile;
+    QTest::newRow("background folder") << "background" << "folder" << notAFile;
+    QTest::newRow("background out by ..") << "background" << "parent" << outside;
+    QTest::newRow("background linked out") << "background" << "link out" << outside;
+    QTest::newRow("button FIFO") << "picture" << "fifo" << notAFile;
+    QTest::newRow("button in a folder linked out") << "picture" << "folder link out" << outside;
+    QTest::newRow("button linked to itself") << "picture" << "link loop" << notAFile;
+    QTest::newRow("button linked inside is read") << "picture" << "link inside" << QString();
+    QTest::newRow("mask FIFO") << "mask" << "fifo" << notAFile;
+    QTest::newRow("mask folder") << "mask" << "folder" << notAFile;
+    QTest::newRow("mask out by ..") << "mask" << "parent" << outside;
+    QTest::newRow("mask linked inside is read") << "mask" << "link inside" << QString();
+}
+
+// References that lead out of the skin folder or to something other than a file are
+// never read: the picture is not shown, the message says why, the FIFO is never read
+// and the skin keeps the reference as it was.
+void TestPageRendering::refusedPictures()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, how);
+    QFETCH(QString, listed);
+    PageFixture f;
+    f.view.setMaskStatus(true);
+    RefusedReferences references;
+    const QByteArray reference = references.make(f.dir.path(), how);
+    QVERIFY(!reference.isEmpty());
+    const ElementKind &kind = ElementKinds::get(where == "mask" ? KindId::PicM : KindId::Bt);
+    const QByteArray own = f.picture("p.bmp", halves());
+    if (where == "background")
+        f.skin().BackgroundProperties[0] = reference;
+    else
+        f.set(kind.identifierText(), 0,
+              pictureRecord(kind, 0, 0, where == "picture" ? reference : own, where == "mask" ? reference : QByteArray()));
+
+    f.editor().PageAction();
+    const bool refused = !listed.isEmpty();
+    if (refused) {
+        QCOMPARE(f.prompts.messages.size(), 1);
+        QCOMPARE(f.prompts.lastMessage(),
+                 QStringLiteral("These images are missing:\n\n") + QString::fromLatin1(reference) + listed + '\n');
+    } else {
+        QVERIFY(f.prompts.messages.isEmpty());
+    }
+    if (where == "background") {
+        QCOMPARE(f.editor().Background->picture().isNull(), refused);
+        QCOMPARE(f.skin().BackgroundProperties[0], reference);
+    } else {
+        const QList<ElementCanvas *> list = pageList(f.editor(), kind.identifierText());
+        QCOMPARE(list.size(), where == "picture" && refused ? 0 : 1);
+        if (where == "mask") // a refused mask leaves the element opaque; the white one clears it
+            QCOMPARE(qAlpha(shown(list[0]).pixel(0, 0)), refused ? 255 : 0);
+        const int column = where == "mask" ? kind.maskColumn() : kind.pictureColumn();
+        QCOMPARE(f.skin().table(kind).value(0, 0, column), reference);
+    }
+    if (references.fifo)
+        QVERIFY(references.fifo->untouched());
+}
+
+namespace {
+
+using Problem = PictureFile::Problem;
+
+QList<QByteArray> numberedNames(int count)
+{
+    QList<QByteArray> names;
+    for (int i = 0; i < count; ++i)
+        names << "Bitmaps:" + QByteArray::number(i) + ".bmp";
+    return names;
+}
+
+QString lines(const QList<QByteArray> &names, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QString::fromLatin1(names.at(i)) + '\n';
+    return text;
+}
+
+// The last line of a list longer than a screenful.
+QString more(const QString &count)
+{
+    return QChar(0x2026) + QStringLiteral(" and %1 more.\n").arg(count);
+}
+
+} // namespace
+
+void TestPageRendering::missingPicturesText_data()
+{
+    QTest::addColumn<QList<QByteArray>>("names");
+    QTest::addColumn<QList<int>>("problems"); // for each name; Missing where none is given
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("each problem") << QList<QByteArray>{"Bitmaps:a.bmp", "Bitmaps:b.bmp", "Bitmaps:c.bmp", "d.bmp"}
+                                  << QList<int>{int(Problem::Missing), int(Problem::NotAFile),
+                                                int(Problem::OutsideSkinFolder), int(Problem::Unreadable)}
+                                  << "Bitmaps:a.bmp\nBitmaps:b.bmp (not a file)\n"
+                                     "Bitmaps:c.bmp (outside the skin folder)\nd.bmp (unreadable)\n";
+    QTest::newRow("one name 20,000 times is listed once")
+        << QList<QByteArray>(20000, "Bitmaps:x.bmp") << QList<int>() << "Bitmaps:x.bmp\n";
+    QTest::newRow("in the order first met, with the first problem")
+        << QList<QByteArray>{"b", "a", "b", "a"}
+        << QList<int>{int(Problem::OutsideSkinFolder), int(Problem::Missing), int(Problem::Missing),
+                      int(Problem::Unreadable)}
+        << "b (outside the skin folder)\na\n";
+    const QList<QByteArray> many = numberedNames(20000);
+    QTest::newRow("a screenful is listed whole") << many.mid(0, 20) << QList<int>() << lines(many, 20);
+    QTest::newRow("one more is counted") << many.mid(0, 21) << QList<int>() << lines(many, 20) + more("1");
+    QTest::newRow("20,000 names") << many << QList<int>() << lines(many, 20) + more("19,980");
+    const QByteArray longName = "Bitmaps:" + QByteArray(200, 'a') + QByteArray(200, 'b') + ".bmp";
+    QTest::newRow("a long name loses its middle")
+        << QList<QByteArray>{longName} << QList<int>{int(Problem::NotAFile)}
+        << "Bitmaps:" + QString(42, 'a') + QChar(0x2026) + QString(46, 'b') + ".bmp (not a file)\n";
+}
+
+void TestPageRendering::missingPicturesText()
+{
+    QFETCH(QList<QByteArray>, names);
+    QFETCH(QList<int>, problems);
+    QFETCH(QString, text);
+    MissingPictures missing;
+    for (int i = 0; i < names.size(); ++i)
+        missing.add(names.at(i), Problem(problems.value(i, int(Problem::Missing))));
+    QCOMPARE(missing.text(), text);
+    QVERIFY(!missing.isEmpty());
+    missing.clear();
+    QVERIFY(missing.isEmpty());
+    QCOMPARE(missing.text(), QString());
+}
+
+// 20,000 references to 25 missing files: a message a screen can hold, each name once.
+void TestPageRendering::manyMissingPicturesFitTheScreen()
+{
+    PageFixture f;
+    const ElementKind &button = ElementKinds::get(KindId::Bt);
+    const QList<QByteArray> names = numberedNames(25);
+    for (int slot = 0; slot < 20000; ++slot)
+        f.set("Bt", slot, pictureRecord(button, 0, 0, names.at(slot % names.size())));
+
+    f.editor().PageAction();
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QCOMPARE(f.prompts.lastMessage(),
+             QStringLiteral("These images are missing:\n\n") + lines(names, 20) + more("5"));
 }
 
 void TestPageRendering::stackingAndSelection()

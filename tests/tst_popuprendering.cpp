@@ -2,6 +2,7 @@
 #include "editor/mainwindow.h"
 #include "editor/mystatictext.h"
 #include "editorfixture.h"
+#include "refusedreferences.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -48,6 +49,8 @@ private slots:
     void placement();
     void backgroundPicture_data();
     void backgroundPicture();
+    void refusedBackground_data();
+    void refusedBackground();
     void elementKinds_data();
     void elementKinds();
     void messages_data();
@@ -137,6 +140,38 @@ void TestPopupRendering::backgroundPicture()
     QCOMPARE(image.size(), size);
     QCOMPARE(image.pixel(size.width() - 1, 0) == Green, rightEdgeShown);
     QCOMPARE(image.pixel(0, size.height() - 1), Red);
+}
+
+void TestPopupRendering::refusedBackground_data()
+{
+    QTest::addColumn<QString>("how"); // a case of RefusedReferences
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("FIFO") << "fifo" << " (not a file)";
+    QTest::newRow("folder") << "folder" << " (not a file)";
+    QTest::newRow("out by ..") << "parent" << " (outside the skin folder)";
+    QTest::newRow("linked out") << "link out" << " (outside the skin folder)";
+}
+
+// A popup background that leads out of the skin folder or to something other than a
+// file is not read: the popup keeps its place without a picture and the message says why.
+void TestPopupRendering::refusedBackground()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, listed);
+    PopupFixture f(1.0, {"10", "20", "100", "50"});
+    RefusedReferences references;
+    const QByteArray reference = references.make(f.dir.path(), how);
+    QVERIFY(!reference.isEmpty());
+    f.skin().PopupBackgroundProperties[0] = reference;
+
+    f.show();
+    QCOMPARE(f.editor().PopupBackground->geometry(), QRect(10, 45, 100, 50));
+    QVERIFY(f.editor().PopupBackground->picture().isNull());
+    QCOMPARE(f.prompts.lastMessage(),
+             QStringLiteral("These images are missing:\n\n") + QString::fromLatin1(reference) + listed + '\n');
+    QCOMPARE(f.skin().PopupBackgroundProperties[0], reference);
+    if (references.fifo)
+        QVERIFY(references.fifo->untouched());
 }
 
 void TestPopupRendering::elementKinds_data()

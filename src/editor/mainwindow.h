@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/elementkinds.h"
+#include "document/missingpictures.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -107,8 +108,8 @@ public:
     int CanvasBorderBottom = 0; // exclusive
     int CanvasBorderRight = 0;  // exclusive
 
-    // Model paths of the pictures the current rebuild could not show, one per line.
-    QString missingImages;
+    // The pictures the current rebuild could not show.
+    MissingPictures missingImages;
 
     // The controls of the page and popup on screen, one list per element kind; a
     // control's index is its place in the list, and it knows its model slot.
@@ -219,11 +220,12 @@ private:
     Placement popupPlacement() const;
     bool loadPictures(const ElementKind &kind, const Placement &placement);
     bool loadLabels(const ElementKind &kind, const Placement &placement);
-    // A skin picture by its model path; a missing or unreadable one is listed in
+    // A skin picture by its model path; one that cannot be shown is listed in
     // missingImages and comes back null. An empty path is no picture and no report.
     QImage readPicture(const QByteArray &modelPath);
-    // The mask of a masked element; null when it cannot be read (the element is then opaque).
-    QImage readMask(const QByteArray &modelPath) const;
+    // The mask of a masked element; null when it cannot be read (the element is then
+    // opaque). Only a mask refused for where it leads is listed in missingImages.
+    QImage readMask(const QByteArray &modelPath);
     void reportMissingImages();
     void hideSelectionCanvas();
     void raisePopupControls();

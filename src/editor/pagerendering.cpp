@@ -5,10 +5,9 @@
 #include "document/mapping.h"
 #include "document/numbertext.h"
 #include "document/phonescreen.h"
+#include "document/picturefile.h"
 #include "document/recordformat.h"
 #include "document/skindocument.h"
-#include "document/skinpaths.h"
-#include "document/skinpicture.h"
 #include "document/validation.h"
 #include "elementcanvas.h"
 #include "elementpicture.h"
@@ -61,7 +60,7 @@ bool MainWindow::deleteAllPageElements()
 void MainWindow::reportMissingImages()
 {
     if (!missingImages.isEmpty())
-        Validation::ErrorMessage(QStringLiteral("These images are missing:"), missingImages, m_prompts);
+        Validation::ErrorMessage(QStringLiteral("These images are missing:"), missingImages.text(), m_prompts);
 }
 
 void MainWindow::raisePopupControls()
@@ -81,20 +80,26 @@ void MainWindow::raisePopupControls()
 
 QImage MainWindow::readPicture(const QByteArray &modelPath)
 {
-    if (modelPath.isEmpty())
+    // A name already listed would fail again: a skin may name the same file thousands of times.
+    if (modelPath.isEmpty() || missingImages.contains(modelPath))
         return {};
     QImage picture;
-    if (!SkinPicture::read(SkinPaths::hostPath(skin().AbsolutPathToSkin, modelPath), picture).ok())
-        missingImages += QString::fromLatin1(modelPath) + QLatin1Char('\n');
+    const PictureFile::Problem problem = PictureFile::read(skin().AbsolutPathToSkin, modelPath, picture);
+    if (problem != PictureFile::Problem::None)
+        missingImages.add(modelPath, problem);
     return picture;
 }
 
-QImage MainWindow::readMask(const QByteArray &modelPath) const
+QImage MainWindow::readMask(const QByteArray &modelPath)
 {
-    if (modelPath.isEmpty())
+    if (modelPath.isEmpty() || missingImages.contains(modelPath))
         return {};
     QImage mask;
-    SkinPicture::read(SkinPaths::hostPath(skin().AbsolutPathToSkin, modelPath), mask);
+    const PictureFile::Problem problem = PictureFile::read(skin().AbsolutPathToSkin, modelPath, mask);
+    // Without its mask an element is merely opaque; a mask that leads out of the skin
+    // folder or to something other than a file still deserves the user's notice.
+    if (problem == PictureFile::Problem::NotAFile || problem == PictureFile::Problem::OutsideSkinFolder)
+        missingImages.add(modelPath, problem);
     return mask;
 }
 

@@ -2,11 +2,11 @@
 
 #include "document/mapping.h"
 #include "document/phonescreen.h"
+#include "document/picturefile.h"
 #include "document/prompts.h"
 #include "document/skindocument.h"
 #include "document/skinedits.h"
 #include "document/skinpaths.h"
-#include "document/skinpicture.h"
 #include "document/validation.h"
 #include "widgets/layoutfont.h"
 #include "widgets/namedcombobox.h"
@@ -397,7 +397,7 @@ bool Drawer1::listElements(const ElementKind &kind)
     return forEachListed(m_document, kind, [&](int slot, const QByteArray &picture) {
         const QString path = SkinPaths::hostPath(folder, picture);
         QImage image;
-        const bool readable = QFileInfo(path).isFile() && SkinPicture::read(path, image).ok();
+        const bool readable = PictureFile::read(folder, picture, image) == PictureFile::Problem::None;
         QListWidgetItem *item = addRow(TableElements, pictureRowText(path, picture, readable), slot);
         const QSize size = readable ? thumbnailSize(image.size()) : QSize();
         if (!size.isEmpty())

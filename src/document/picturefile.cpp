@@ -1,0 +1,27 @@
+#include "picturefile.h"
+
+#include "skinpaths.h"
+#include "skinpicture.h"
+
+#include <QFileInfo>
+
+namespace PictureFile {
+
+Problem read(const QString &skinFolder, const QByteArray &modelPath, QImage &image)
+{
+    image = QImage();
+    const QString path = SkinPaths::hostPath(skinFolder, modelPath);
+    if (!SkinPaths::staysInside(skinFolder, path)) {
+        // Links that loop lead nowhere at all.
+        return SkinPaths::resolvedPath(path).isEmpty() ? Problem::NotAFile : Problem::OutsideSkinFolder;
+    }
+    // QFileInfo follows links: what it checks is what open() would reach.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Problem::Missing;
+    if (!info.isFile())
+        return Problem::NotAFile;
+    return SkinPicture::read(path, image).ok() ? Problem::None : Problem::Unreadable;
+}
+
+}
