@@ -97,6 +97,8 @@ private slots:
     void missingPicturesText_data();
     void missingPicturesText();
     void manyMissingPicturesFitTheScreen();
+    void backgroundAtItsOwnSize_data();
+    void backgroundAtItsOwnSize();
     void stackingAndSelection();
     void skinWithoutPages();
 };
@@ -620,6 +622,47 @@ void TestPageRendering::manyMissingPicturesFitTheScreen()
     QCOMPARE(f.prompts.messages.size(), 1);
     QCOMPARE(f.prompts.lastMessage(),
              QStringLiteral("These images are missing:\n\n") + lines(names, 20) + more("5"));
+}
+
+void TestPageRendering::backgroundAtItsOwnSize_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("shownSize");
+    QTest::addColumn<int>("scale"); // window pixels per picture pixel
+
+    QTest::newRow("100 %, larger than the area: cut off") << 1.0 << QSize(250, 300) << QSize(208, 276) << 1;
+    QTest::newRow("100 %, smaller than the area: left small") << 1.0 << QSize(100, 50) << QSize(100, 50) << 1;
+    QTest::newRow("200 %, half the area stretched over it") << 2.0 << QSize(104, 138) << QSize(416, 552) << 4;
+}
+
+// The page area is 208 x 276 skin pixels. At 100 % the background keeps its own pixels,
+// one for one from its top-left corner; only a zoom stretches it over the area.
+void TestPageRendering::backgroundAtItsOwnSize()
+{
+    QFETCH(double, zoom);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, shownSize);
+    QFETCH(int, scale);
+    PageFixture f(zoom);
+    QImage image(picture, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 7 * 30));
+    }
+    f.skin().BackgroundProperties[0] = f.picture("bg.bmp", image);
+
+    f.editor().PageAction();
+    QCOMPARE(f.editor().Background->size(), QSize(208, 276) * zoom);
+    const QImage background = shown(f.editor().Background);
+    QCOMPARE(background.size(), shownSize);
+    for (int y = 0; y < background.height(); ++y) {
+        for (int x = 0; x < background.width(); ++x) {
+            if (background.pixel(x, y) != image.pixel(x / scale, y / scale))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is not the picture's").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(f.prompts.messages.isEmpty());
 }
 
 void TestPageRendering::stackingAndSelection()
