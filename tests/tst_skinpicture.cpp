@@ -8,6 +8,14 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <thread>
+#endif
 
 namespace {
 
@@ -59,6 +67,37 @@ QByteArray truncatedRle8()
     return file;
 }
 
+#ifdef Q_OS_UNIX
+// Holds the writing end of a FIFO on a thread of its own and closes it at once, so that a
+// reader who opens the FIFO meets an end of file instead of waiting for ever. If no reader
+// came, the destructor opens the reading end itself to let the thread finish.
+class FifoWriter
+{
+public:
+    explicit FifoWriter(const QString &path)
+        : m_path(QFile::encodeName(path)), m_thread([this] {
+              const int fd = ::open(m_path.constData(), O_WRONLY);
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {
+    }
+    ~FifoWriter()
+    {
+        const int reader = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
+        m_thread.join();
+        if (reader >= 0)
+            ::close(reader);
+    }
+    FifoWriter(const FifoWriter &) = delete;
+    FifoWriter &operator=(const FifoWriter &) = delete;
+
+private:
+    const QByteArray m_path;
+    std::thread m_thread;
+};
+#endif
+
 } // namespace
 
 class TestSkinPicture : public QObject
@@ -69,6 +108,8 @@ private slots:
     void readsOrRefuses_data();
     void readsOrRefuses();
     void missingFileIsRefused();
+    void nonRegularFileIsRefused_data();
+    void nonRegularFileIsRefused();
     void fixtures_data();
     void fixtures();
 };
@@ -138,6 +179,47 @@ void TestSkinPicture::missingFileIsRefused()
     QVERIFY(!result.ok());
     QVERIFY(image.isNull());
     QVERIFY(result.text().contains(QLatin1String("cannot be opened")));
+}
+
+void TestSkinPicture::nonRegularFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("FIFO") << QStringLiteral("FIFO");
+    QTest::newRow("device") << QStringLiteral("device");
+}
+
+// A FIFO would block the open for ever and a device can be endless: both are refused
+// before they are opened. Should the refusal go, the FIFO's writer closes at once and
+// the read fails on an empty picture instead of hanging.
+void TestSkinPicture::nonRegularFileIsRefused()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("picture.bmp"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("picture.bmp")));
+    } else {
+#ifdef Q_OS_UNIX
+        if (kind == QLatin1String("device"))
+            path = QStringLiteral("/dev/zero");
+#else
+        QSKIP("FIFOs and devices are Unix files");
+#endif
+    }
+#ifdef Q_OS_UNIX
+    std::unique_ptr<FifoWriter> writer;
+    if (kind == QLatin1String("FIFO")) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        writer = std::make_unique<FifoWriter>(path);
+    }
+#endif
+    QImage image;
+    const Result result = SkinPicture::read(path, image);
+    QVERIFY(!result.ok());
+    QVERIFY(image.isNull());
+    QVERIFY2(result.text().contains(path), qPrintable(result.text()));
+    QVERIFY2(result.text().contains(QLatin1String("not a regular file")), qPrintable(result.text()));
 }
 
 // Pictures written by a common image tool in every BMP flavour it produces, each good

@@ -1,6 +1,7 @@
 #include "skinpicture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -121,6 +122,11 @@ Result refused(const QString &hostPath, const QString &why)
 Result read(const QString &hostPath, QImage &image)
 {
     image = QImage();
+    // Refused before it is opened: opening a FIFO waits for a writer, and a device
+    // can be endless.
+    const QFileInfo info(hostPath);
+    if (info.exists() && !info.isFile())
+        return refused(hostPath, QStringLiteral("it is not a regular file"));
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly))
         return refused(hostPath, QStringLiteral("it cannot be opened"));
