@@ -44,27 +44,92 @@ QByteArray withUInt32(QByteArray bytes, int at, quint32 value)
     return bytes;
 }
 
+enum Compression : quint32 { Rgb = 0, Rle8 = 1, BitFields = 3 };
+
+// A Windows info header of `size` bytes (40, or 52 and more for the versions that carry
+// their bit-field masks themselves: red, green, blue, then alpha from 56 bytes on).
+QByteArray windowsInfo(int size, qint32 width, qint32 height, quint16 bits, quint32 compression,
+                       const QList<quint32> &masks = {}, quint32 coloursUsed = 0)
+{
+    QByteArray info(size, '\0');
+    qToLittleEndian<quint32>(quint32(size), info.data());
+    qToLittleEndian<qint32>(width, info.data() + 4);
+    qToLittleEndian<qint32>(height, info.data() + 8);
+    qToLittleEndian<quint16>(1, info.data() + 12);
+    qToLittleEndian<quint16>(bits, info.data() + 14);
+    qToLittleEndian<quint32>(compression, info.data() + 16);
+    qToLittleEndian<quint32>(coloursUsed, info.data() + 32);
+    for (int i = 0; i < masks.size() && 40 + 4 * (i + 1) <= size; ++i)
+        qToLittleEndian<quint32>(masks.at(i), info.data() + 40 + 4 * i);
+    return info;
+}
+
+// The old OS/2 info header: 16-bit sizes, no compression, three-byte palette entries.
+QByteArray os2Info(quint16 width, quint16 height, quint16 bits)
+{
+    QByteArray info(12, '\0');
+    qToLittleEndian<quint32>(12, info.data());
+    qToLittleEndian<quint16>(width, info.data() + 4);
+    qToLittleEndian<quint16>(height, info.data() + 6);
+    qToLittleEndian<quint16>(1, info.data() + 8);
+    qToLittleEndian<quint16>(bits, info.data() + 10);
+    return info;
+}
+
+// A BMP file: the file header, `info`, `between` (palette or masks), then the pixel data.
+QByteArray bmpFile(const QByteArray &info, const QByteArray &between, const QByteArray &pixels)
+{
+    QByteArray file("BM");
+    file.append(QByteArray(12, '\0')).append(info).append(between).append(pixels);
+    qToLittleEndian<quint32>(quint32(file.size()), file.data() + 2);
+    qToLittleEndian<quint32>(quint32(14 + info.size() + between.size()), file.data() + 10);
+    return file;
+}
+
+QByteArray paddedRow(QByteArray row)
+{
+    return row.append(QByteArray(-row.size() & 3, '\0'));
+}
+
 // An 8-bit run-length BMP, 4 x 2, whose second row of runs is cut off.
 QByteArray truncatedRle8()
 {
-    QByteArray info(40, '\0');
-    qToLittleEndian<quint32>(40, info.data());
-    qToLittleEndian<qint32>(4, info.data() + 4);
-    qToLittleEndian<qint32>(2, info.data() + 8);
-    qToLittleEndian<quint16>(1, info.data() + 12);
-    qToLittleEndian<quint16>(8, info.data() + 14);
-    qToLittleEndian<quint32>(1, info.data() + 16);
-    qToLittleEndian<quint32>(2, info.data() + 32); // colours used
     QByteArray palette;
     palette.append("\0\0\0\0", 4);           // 0: black
     palette.append("\xff\xff\xff\0", 4);     // 1: white
     const QByteArray runs("\x04\x01\x00\x00", 4); // bottom row: four white pixels, end of line
-    QByteArray file("BM");
-    file.append(QByteArray(12, '\0'));
-    file.append(info).append(palette).append(runs);
-    qToLittleEndian<quint32>(quint32(file.size()), file.data() + 2);
-    qToLittleEndian<quint32>(14 + 40 + 8, file.data() + 10);
-    return file;
+    return bmpFile(windowsInfo(40, 4, 2, 8, Rle8, {}, 2), palette, runs);
+}
+
+// `image` (at most 16 colours for 4 bits) with the OS/2 header, rows bottom-up.
+QByteArray os2Bmp(const QImage &image, int bits)
+{
+    QList<QRgb> colours;
+    QByteArray rows;
+    for (int y = image.height() - 1; y >= 0; --y) {
+        QByteArray row;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (bits == 24) {
+                row.append(char(qBlue(pixel))).append(char(qGreen(pixel))).append(char(qRed(pixel)));
+                continue;
+            }
+            if (!colours.contains(pixel))
+                colours.append(pixel);
+            const char index = char(colours.indexOf(pixel));
+            if (x % 2 == 0)
+                row.append(char(index << 4));
+            else
+                row.back() = char(row.back() | index);
+        }
+        rows.append(paddedRow(row));
+    }
+    QByteArray palette;
+    for (int i = 0; bits == 4 && i < 16; ++i) {
+        const QRgb colour = colours.value(i);
+        palette.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour)));
+    }
+    return bmpFile(os2Info(quint16(image.width()), quint16(image.height()), quint16(bits)), palette, rows);
 }
 
 #ifdef Q_OS_UNIX
@@ -110,6 +175,8 @@ private slots:
     void missingFileIsRefused();
     void nonRegularFileIsRefused_data();
     void nonRegularFileIsRefused();
+    void os2HeaderKeepsItsSize_data();
+    void os2HeaderKeepsItsSize();
     void fixtures_data();
     void fixtures();
 };
@@ -137,6 +204,24 @@ void TestSkinPicture::readsOrRefuses_data()
     QTest::newRow("text") << QByteArray("PAGE=0,\"home\"\n") << false;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("run-length rows cut short") << truncatedRle8() << true;
+
+    // Three pixels of 24 bits and three bytes of padding a row: a check that forgets the
+    // padding, or the last row's, takes each of these for whole.
+    const QByteArray paddedRows = bmpFile(windowsInfo(40, 3, 2, 24, Rgb), {}, QByteArray(24, '\x40'));
+    QTest::newRow("padded rows one byte short") << paddedRows.chopped(1) << false;
+    QTest::newRow("padded rows two bytes short") << paddedRows.chopped(2) << false;
+    QTest::newRow("padded rows three bytes short") << paddedRows.chopped(3) << false;
+
+    // Palettes that need more room than lies before the pixel data. Sixteen bytes follow
+    // the 4 x 4 pixels, so a decoder that takes pixels for colours finds rows enough.
+    const QByteArray pixelsAndMore(32, '\x01');
+    QTest::newRow("colours used past the pixel data")
+        << bmpFile(windowsInfo(40, 4, 4, 8, Rgb, {}, 4), QByteArray(8, '\x7f'), pixelsAndMore) << false;
+    QTest::newRow("fixed palette past the pixel data")
+        << bmpFile(windowsInfo(40, 4, 4, 4, Rgb), QByteArray(16 * 3, '\x7f'), pixelsAndMore) << false;
+    QTest::newRow("OS/2 palette past the pixel data")
+        << bmpFile(os2Info(8, 4, 4), QByteArray(16 * 3 - 3, '\x7f'), pixelsAndMore) << false;
+
 }
 
 void TestSkinPicture::readsOrRefuses()
@@ -220,6 +305,36 @@ void TestSkinPicture::nonRegularFileIsRefused()
     QVERIFY(image.isNull());
     QVERIFY2(result.text().contains(path), qPrintable(result.text()));
     QVERIFY2(result.text().contains(QLatin1String("not a regular file")), qPrintable(result.text()));
+}
+
+void TestSkinPicture::os2HeaderKeepsItsSize_data()
+{
+    QTest::addColumn<int>("bits");
+    QTest::newRow("24-bit") << 24;
+    QTest::newRow("4-bit, three-byte palette") << 4;
+}
+
+// The 12-byte header stores width and height in 16 bits each; a picture that is not
+// square shows any mix-up of the two.
+void TestSkinPicture::os2HeaderKeepsItsSize()
+{
+    QFETCH(int, bits);
+    const QImage expected = sampleImage();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(os2Bmp(expected, bits));
+    file.close();
+
+    QImage image;
+    const Result result = SkinPicture::read(path, image);
+    QVERIFY2(result.ok(), qPrintable(result.text()));
+    QCOMPARE(image.size(), QSize(5, 3));
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x)
+            QCOMPARE(image.pixel(x, y) & 0xffffff, expected.pixel(x, y) & 0xffffff);
+    }
 }
 
 // Pictures written by a common image tool in every BMP flavour it produces, each good

@@ -30,6 +30,7 @@ struct Header
     int planes = 0;
     int bitsPerPixel = 0;
     quint32 compression = Rgb;
+    quint32 coloursUsed = 0; // 0: as many as the depth allows
 };
 
 Header parse(const QByteArray &head)
@@ -48,6 +49,7 @@ Header parse(const QByteArray &head)
         h.planes = u16(head, 26);
         h.bitsPerPixel = u16(head, 28);
         h.compression = u32(head, 30);
+        h.coloursUsed = u32(head, 46);
     }
     return h;
 }
@@ -55,6 +57,18 @@ Header parse(const QByteArray &head)
 bool knownDepth(int bits)
 {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// Bytes of palette between the info header and the pixel data; the old OS/2 header
+// always has a full palette of three-byte entries.
+qint64 paletteSize(const Header &h)
+{
+    if (h.bitsPerPixel > 8)
+        return 0;
+    const qint64 fullPalette = qint64(1) << h.bitsPerPixel;
+    if (h.infoSize == CoreHeaderSize)
+        return fullPalette * 3;
+    return (h.coloursUsed ? h.coloursUsed : fullPalette) * 4;
 }
 
 // QImageReader's limit is process-wide; hold it only while a skin picture is decoded.
@@ -90,6 +104,8 @@ QString checkHeader(const QByteArray &head, qint64 fileSize)
         return QStringLiteral("BMP size %1 x %2 out of range").arg(h.width).arg(h.height);
     if (h.pixelOffset < FileHeaderSize + infoSize || qint64(h.pixelOffset) >= fileSize)
         return QStringLiteral("BMP pixel data outside the file");
+    if (paletteSize(h) > qint64(h.pixelOffset) - FileHeaderSize - infoSize)
+        return QStringLiteral("BMP palette runs into the pixel data");
     const qint64 available = fileSize - h.pixelOffset;
     switch (h.compression) {
     case Rgb:
