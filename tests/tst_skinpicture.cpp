@@ -86,6 +86,18 @@ QByteArray bmpFile(const QByteArray &info, const QByteArray &between, const QByt
     return file;
 }
 
+QByteArray littleEndian(const QList<quint32> &values, int bytesEach)
+{
+    QByteArray bytes(values.size() * bytesEach, '\0');
+    for (int i = 0; i < values.size(); ++i) {
+        if (bytesEach == 2)
+            qToLittleEndian<quint16>(quint16(values.at(i)), bytes.data() + 2 * i);
+        else
+            qToLittleEndian<quint32>(values.at(i), bytes.data() + 4 * i);
+    }
+    return bytes;
+}
+
 QByteArray paddedRow(QByteArray row)
 {
     return row.append(QByteArray(-row.size() & 3, '\0'));
@@ -175,6 +187,8 @@ private slots:
     void missingFileIsRefused();
     void nonRegularFileIsRefused_data();
     void nonRegularFileIsRefused();
+    void bitFieldsWidenToFullScale_data();
+    void bitFieldsWidenToFullScale();
     void os2HeaderKeepsItsSize_data();
     void os2HeaderKeepsItsSize();
     void fixtures_data();
@@ -222,6 +236,12 @@ void TestSkinPicture::readsOrRefuses_data()
     QTest::newRow("OS/2 palette past the pixel data")
         << bmpFile(os2Info(8, 4, 4), QByteArray(16 * 3 - 3, '\x7f'), pixelsAndMore) << false;
 
+    const QByteArray twoPixels(4, '\xff');
+    QTest::newRow("bit-field masks over the pixel data") << bmpFile(windowsInfo(40, 2, 1, 16, BitFields), {}, twoPixels) << false;
+    QTest::newRow("gapped bit-field mask")
+        << bmpFile(windowsInfo(40, 2, 1, 16, BitFields), littleEndian({0x7c00, 0x03a0, 0x001f}, 4), twoPixels) << false;
+    QTest::newRow("bit-field mask beyond the pixel")
+        << bmpFile(windowsInfo(40, 2, 1, 16, BitFields), littleEndian({0x7c000, 0x03e0, 0x001f}, 4), twoPixels) << false;
 }
 
 void TestSkinPicture::readsOrRefuses()
@@ -305,6 +325,91 @@ void TestSkinPicture::nonRegularFileIsRefused()
     QVERIFY(image.isNull());
     QVERIFY2(result.text().contains(path), qPrintable(result.text()));
     QVERIFY2(result.text().contains(QLatin1String("not a regular file")), qPrintable(result.text()));
+}
+
+void TestSkinPicture::bitFieldsWidenToFullScale_data()
+{
+    QTest::addColumn<int>("infoSize");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<quint32>("compression");
+    QTest::addColumn<QList<quint32>>("masks"); // red, green, blue, alpha
+    QTest::addColumn<int>("height");           // negative: top row first
+    QTest::addColumn<QList<quint32>>("pixels"); // as stored, row by row
+    QTest::addColumn<QList<QRgb>>("expected");  // top row first
+
+    const QRgb white = qRgb(255, 255, 255);
+    // Each channel's largest value is 255, and 3 of 31 is 25 (shifting gives 24).
+    QTest::newRow("16-bit, no masks: 5-5-5")
+        << 40 << 16 << quint32(Rgb) << QList<quint32>() << 1
+        << QList<quint32>{0x7fff, 0x0c63, 0x4000} << QList<QRgb>{white, qRgb(25, 25, 25), qRgb(132, 0, 0)};
+    QTest::newRow("5-6-5")
+        << 40 << 16 << quint32(BitFields) << QList<quint32>{0xf800, 0x07e0, 0x001f} << 1
+        << QList<quint32>{0xffff, 0x0400, 0x1803} << QList<QRgb>{white, qRgb(0, 130, 0), qRgb(25, 0, 25)};
+    QTest::newRow("2-3-1")
+        << 40 << 16 << quint32(BitFields) << QList<quint32>{0x0030, 0x000e, 0x0001} << 1
+        << QList<quint32>{0x003f, 0x0016} << QList<QRgb>{white, qRgb(85, 109, 0)};
+    QTest::newRow("3-10-3")
+        << 40 << 16 << quint32(BitFields) << QList<quint32>{0xe000, 0x1ff8, 0x0007} << 1
+        << QList<quint32>{0xffff, 0x5005} << QList<QRgb>{white, qRgb(73, 128, 182)};
+    QTest::newRow("10-10-10, top bits unused")
+        << 40 << 32 << quint32(BitFields) << QList<quint32>{0x3ff00000, 0x000ffc00, 0x000003ff} << 1
+        << QList<quint32>{0x3fffffff, 0xfff80003, 0xc0000000} << QList<QRgb>{white, qRgb(255, 128, 1), qRgb(0, 0, 0)};
+    QTest::newRow("blue and red swapped")
+        << 40 << 32 << quint32(BitFields) << QList<quint32>{0x0000ff, 0x00ff00, 0xff0000} << 1
+        << QList<quint32>{0x123456} << QList<QRgb>{qRgb(0x56, 0x34, 0x12)};
+    QTest::newRow("1-5-5-5 with alpha, masks in a version 4 header")
+        << 108 << 16 << quint32(BitFields) << QList<quint32>{0x7c00, 0x03e0, 0x001f, 0x8000} << 1
+        << QList<quint32>{0x7fff, 0x8003} << QList<QRgb>{qRgba(255, 255, 255, 0), qRgba(0, 0, 25, 255)};
+    QTest::newRow("7-1-8-7 with alpha, masks in a version 5 header")
+        << 124 << 32 << quint32(BitFields) << QList<quint32>{0x01000000, 0x00ff0000, 0x0000fe00, 0xfe000000} << 1
+        << QList<quint32>{0xfffffe00, 0x8180c800} << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(255, 128, 201, 129)};
+    // Three pixels of two bytes leave two bytes of padding a row.
+    const QList<quint32> sixPixels{0x001f, 0x07e0, 0xf800, 0xffff, 0x0000, 0x0841};
+    const QList<QRgb> firstStored{qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 0, 0)};
+    const QList<QRgb> secondStored{white, qRgb(0, 0, 0), qRgb(8, 8, 8)};
+    QTest::newRow("padded rows, bottom row first")
+        << 40 << 16 << quint32(BitFields) << QList<quint32>{0xf800, 0x07e0, 0x001f} << 2
+        << sixPixels << secondStored + firstStored;
+    QTest::newRow("padded rows, top row first")
+        << 40 << 16 << quint32(BitFields) << QList<quint32>{0xf800, 0x07e0, 0x001f} << -2
+        << sixPixels << firstStored + secondStored;
+}
+
+void TestSkinPicture::bitFieldsWidenToFullScale()
+{
+    QFETCH(int, infoSize);
+    QFETCH(int, bits);
+    QFETCH(quint32, compression);
+    QFETCH(QList<quint32>, masks);
+    QFETCH(int, height);
+    QFETCH(QList<quint32>, pixels);
+    QFETCH(QList<QRgb>, expected);
+
+    const int rowCount = qAbs(height);
+    const int width = int(pixels.size()) / rowCount;
+    QByteArray rows;
+    for (int row = 0; row < rowCount; ++row)
+        rows.append(paddedRow(littleEndian(pixels.mid(row * width, width), bits / 8)));
+    const bool masksFollowHeader = infoSize == 40 && compression == BitFields;
+    const QByteArray info = windowsInfo(infoSize, width, height, quint16(bits), compression, masksFollowHeader ? QList<quint32>() : masks);
+    const QByteArray bytes = bmpFile(info, masksFollowHeader ? littleEndian(masks, 4) : QByteArray(), rows);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    QImage image;
+    const Result result = SkinPicture::read(path, image);
+    QVERIFY2(result.ok(), qPrintable(result.text()));
+    QCOMPARE(image.size(), QSize(width, rowCount));
+    const QImage actual = image.convertToFormat(QImage::Format_ARGB32);
+    for (int i = 0; i < expected.size(); ++i) {
+        const QRgb pixel = actual.pixel(i % width, i / width);
+        QVERIFY2(pixel == expected.at(i), qPrintable(QStringLiteral("pixel %1: %2, not %3").arg(i).arg(pixel, 8, 16).arg(expected.at(i), 8, 16)));
+    }
 }
 
 void TestSkinPicture::os2HeaderKeepsItsSize_data()

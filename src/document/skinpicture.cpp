@@ -1,5 +1,7 @@
 #include "skinpicture.h"
 
+#include "bitfieldpixels.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,6 +14,10 @@ namespace {
 constexpr int FileHeaderSize = 14;
 constexpr int CoreHeaderSize = 12;        // the old OS/2 info header with 16-bit sizes
 constexpr int WindowsHeaderSize = 40;
+constexpr int MasksInHeaderSize = 52;      // from here on the info header holds the colour masks
+constexpr int AlphaMaskInHeaderSize = 56;  // and from here on the alpha mask too
+constexpr int MasksAt = FileHeaderSize + WindowsHeaderSize;
+constexpr int ColourMasksSize = 12;
 constexpr int LargestInfoHeaderSize = 124; // BITMAPV5HEADER
 constexpr int AllocationLimitMiB = 80;     // MaxSide x MaxSide x 4 bytes, and some room
 
@@ -71,6 +77,43 @@ qint64 paletteSize(const Header &h)
     return (h.coloursUsed ? h.coloursUsed : fullPalette) * 4;
 }
 
+// Qt's decoder widens the channels of these pixels by shifting alone, which leaves
+// white a light grey and pictures with narrow or wide masks dark; they are unpacked here.
+bool hasBitFields(const Header &h)
+{
+    return (h.bitsPerPixel == 16 && h.compression == Rgb) || h.compression == BitFields;
+}
+
+bool masksFollowHeader(const Header &h)
+{
+    return h.compression == BitFields && h.infoSize < MasksInHeaderSize;
+}
+
+// Only for a header that passed the room check of its masks.
+BitFieldPixels::Masks masksOf(const QByteArray &head, const Header &h)
+{
+    if (h.compression != BitFields)
+        return BitFieldPixels::Default16;
+    BitFieldPixels::Masks masks{u32(head, MasksAt), u32(head, MasksAt + 4), u32(head, MasksAt + 8), 0};
+    if (h.infoSize >= AlphaMaskInHeaderSize)
+        masks.alpha = u32(head, MasksAt + 12);
+    return masks;
+}
+
+// Empty when the masks of a bit-field picture are where it says and make sense.
+QString checkBitFields(const QByteArray &head, const Header &h)
+{
+    if (h.compression == BitFields && h.bitsPerPixel != 16 && h.bitsPerPixel != 32)
+        return QStringLiteral("damaged BMP header");
+    if (h.compression == BitFields && h.infoSize != WindowsHeaderSize && h.infoSize < MasksInHeaderSize)
+        return QStringLiteral("damaged BMP header");
+    if (masksFollowHeader(h) && (h.pixelOffset < MasksAt + ColourMasksSize || head.size() < MasksAt + ColourMasksSize))
+        return QStringLiteral("BMP colour masks run into the pixel data");
+    if (!BitFieldPixels::usable(masksOf(head, h), h.bitsPerPixel))
+        return QStringLiteral("unsupported BMP colour masks");
+    return {};
+}
+
 // QImageReader's limit is process-wide; hold it only while a skin picture is decoded.
 class AllocationLimitGuard
 {
@@ -109,12 +152,10 @@ QString checkHeader(const QByteArray &head, qint64 fileSize)
     const qint64 available = fileSize - h.pixelOffset;
     switch (h.compression) {
     case Rgb:
-    case BitFields: {
-        const qint64 stride = (h.width * h.bitsPerPixel + 31) / 32 * 4;
-        if (stride * qAbs(h.height) > available)
+    case BitFields:
+        if (BitFieldPixels::rowBytes(h.width, h.bitsPerPixel) * qAbs(h.height) > available)
             return QStringLiteral("BMP pixel data truncated");
-        return {};
-    }
+        return hasBitFields(h) ? checkBitFields(head, h) : QString();
     case Rle8:
     case Rle4:
         // The decoder clears the picture before it unpacks runs, so a short run list
@@ -133,6 +174,38 @@ Result refused(const QString &hostPath, const QString &why)
                            QStringLiteral("\"%1\": %2").arg(hostPath, why));
 }
 
+// Empty on success, otherwise the reason. `file` has passed the header check.
+QString readBitFields(QFile &file, const QByteArray &head, QImage &image)
+{
+    const Header h = parse(head);
+    const qint64 size = BitFieldPixels::rowBytes(h.width, h.bitsPerPixel) * qAbs(h.height);
+    if (!file.seek(h.pixelOffset))
+        return file.errorString();
+    const QByteArray rows = file.read(size);
+    if (rows.size() < size) // the file shrank since its header was checked
+        return QStringLiteral("BMP pixel data truncated");
+    image = BitFieldPixels::decode(rows, QSize(int(h.width), int(qAbs(h.height))), h.height < 0, h.bitsPerPixel,
+                                   masksOf(head, h));
+    return image.isNull() ? QStringLiteral("not enough memory for the picture") : QString();
+}
+
+QString readWithQt(QFile &file, const QByteArray &head, QImage &image)
+{
+    AllocationLimitGuard limit;
+    QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const Header h = parse(head);
+    if (h.compression == Rle8 || h.compression == Rle4) {
+        // Runs need not cover every pixel, and the decoder writes only what they
+        // cover: hand it a cleared picture to decode into.
+        image = QImage(int(h.width), int(qAbs(h.height)), QImage::Format_Indexed8);
+        image.fill(0);
+    }
+    if (!reader.read(&image) || image.isNull())
+        return reader.errorString();
+    return {};
+}
+
 } // namespace
 
 Result read(const QString &hostPath, QImage &image)
@@ -149,23 +222,12 @@ Result read(const QString &hostPath, QImage &image)
     // Peeked, not read: the decoder then starts from the buffer the header came in
     // instead of seeking back and reading the file a second time.
     const QByteArray head = file.peek(FileHeaderSize + LargestInfoHeaderSize);
-    const QString refusal = checkHeader(head, file.size());
-    if (!refusal.isEmpty())
-        return refused(hostPath, refusal);
-
-    AllocationLimitGuard limit;
-    QImageReader reader(&file, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const Header h = parse(head);
-    if (h.compression == Rle8 || h.compression == Rle4) {
-        // Runs need not cover every pixel, and the decoder writes only what they
-        // cover: hand it a cleared picture to decode into.
-        image = QImage(int(h.width), int(qAbs(h.height)), QImage::Format_Indexed8);
-        image.fill(0);
-    }
-    if (!reader.read(&image) || image.isNull()) {
+    QString refusal = checkHeader(head, file.size());
+    if (refusal.isEmpty())
+        refusal = hasBitFields(parse(head)) ? readBitFields(file, head, image) : readWithQt(file, head, image);
+    if (!refusal.isEmpty()) {
         image = QImage();
-        return refused(hostPath, reader.errorString());
+        return refused(hostPath, refusal);
     }
     return {};
 }
