@@ -237,7 +237,9 @@ void TestSkinPicture::readsOrRefuses_data()
         << bmpFile(os2Info(8, 4, 4), QByteArray(16 * 3 - 3, '\x7f'), pixelsAndMore) << false;
 
     const QByteArray twoPixels(4, '\xff');
-    QTest::newRow("bit-field masks over the pixel data") << bmpFile(windowsInfo(40, 2, 1, 16, BitFields), {}, twoPixels) << false;
+    // No room for masks before the pixels, which would pass for masks themselves.
+    QTest::newRow("bit-field masks over the pixel data")
+        << bmpFile(windowsInfo(40, 2, 1, 16, BitFields), {}, littleEndian({0x7c00, 0x03e0, 0x001f}, 4)) << false;
     QTest::newRow("gapped bit-field mask")
         << bmpFile(windowsInfo(40, 2, 1, 16, BitFields), littleEndian({0x7c00, 0x03a0, 0x001f}, 4), twoPixels) << false;
     QTest::newRow("bit-field mask beyond the pixel")
