@@ -1,6 +1,9 @@
 #include "skinpicture.h"
 
+#include "bitfieldpixels.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -11,6 +14,10 @@ namespace {
 constexpr int FileHeaderSize = 14;
 constexpr int CoreHeaderSize = 12;        // the old OS/2 info header with 16-bit sizes
 constexpr int WindowsHeaderSize = 40;
+constexpr int MasksInHeaderSize = 52;      // from here on the info header holds the colour masks
+constexpr int AlphaMaskInHeaderSize = 56;  // and from here on the alpha mask too
+constexpr int MasksAt = FileHeaderSize + WindowsHeaderSize;
+constexpr int ColourMasksSize = 12;
 constexpr int LargestInfoHeaderSize = 124; // BITMAPV5HEADER
 constexpr int AllocationLimitMiB = 80;     // MaxSide x MaxSide x 4 bytes, and some room
 
@@ -29,6 +36,7 @@ struct Header
     int planes = 0;
     int bitsPerPixel = 0;
     quint32 compression = Rgb;
+    quint32 coloursUsed = 0; // 0: as many as the depth allows
 };
 
 Header parse(const QByteArray &head)
@@ -47,6 +55,7 @@ Header parse(const QByteArray &head)
         h.planes = u16(head, 26);
         h.bitsPerPixel = u16(head, 28);
         h.compression = u32(head, 30);
+        h.coloursUsed = u32(head, 46);
     }
     return h;
 }
@@ -54,6 +63,55 @@ Header parse(const QByteArray &head)
 bool knownDepth(int bits)
 {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+// Bytes of palette between the info header and the pixel data; the old OS/2 header
+// always has a full palette of three-byte entries.
+qint64 paletteSize(const Header &h)
+{
+    if (h.bitsPerPixel > 8)
+        return 0;
+    const qint64 fullPalette = qint64(1) << h.bitsPerPixel;
+    if (h.infoSize == CoreHeaderSize)
+        return fullPalette * 3;
+    return (h.coloursUsed ? h.coloursUsed : fullPalette) * 4;
+}
+
+// Qt's decoder widens the channels of these pixels by shifting alone, which leaves
+// white a light grey and pictures with narrow or wide masks dark; they are unpacked here.
+bool hasBitFields(const Header &h)
+{
+    return (h.bitsPerPixel == 16 && h.compression == Rgb) || h.compression == BitFields;
+}
+
+bool masksFollowHeader(const Header &h)
+{
+    return h.compression == BitFields && h.infoSize < MasksInHeaderSize;
+}
+
+// Only for a header that passed the room check of its masks.
+BitFieldPixels::Masks masksOf(const QByteArray &head, const Header &h)
+{
+    if (h.compression != BitFields)
+        return BitFieldPixels::Default16;
+    BitFieldPixels::Masks masks{u32(head, MasksAt), u32(head, MasksAt + 4), u32(head, MasksAt + 8), 0};
+    if (h.infoSize >= AlphaMaskInHeaderSize)
+        masks.alpha = u32(head, MasksAt + 12);
+    return masks;
+}
+
+// Empty when the masks of a bit-field picture are where it says and make sense.
+QString checkBitFields(const QByteArray &head, const Header &h)
+{
+    if (h.compression == BitFields && h.bitsPerPixel != 16 && h.bitsPerPixel != 32)
+        return QStringLiteral("damaged BMP header");
+    if (h.compression == BitFields && h.infoSize != WindowsHeaderSize && h.infoSize < MasksInHeaderSize)
+        return QStringLiteral("damaged BMP header");
+    if (masksFollowHeader(h) && (h.pixelOffset < MasksAt + ColourMasksSize || head.size() < MasksAt + ColourMasksSize))
+        return QStringLiteral("BMP colour masks run into the pixel data");
+    if (!BitFieldPixels::usable(masksOf(head, h), h.bitsPerPixel))
+        return QStringLiteral("unsupported BMP colour masks");
+    return {};
 }
 
 // QImageReader's limit is process-wide; hold it only while a skin picture is decoded.
@@ -89,15 +147,15 @@ QString checkHeader(const QByteArray &head, qint64 fileSize)
         return QStringLiteral("BMP size %1 x %2 out of range").arg(h.width).arg(h.height);
     if (h.pixelOffset < FileHeaderSize + infoSize || qint64(h.pixelOffset) >= fileSize)
         return QStringLiteral("BMP pixel data outside the file");
+    if (paletteSize(h) > qint64(h.pixelOffset) - FileHeaderSize - infoSize)
+        return QStringLiteral("BMP palette runs into the pixel data");
     const qint64 available = fileSize - h.pixelOffset;
     switch (h.compression) {
     case Rgb:
-    case BitFields: {
-        const qint64 stride = (h.width * h.bitsPerPixel + 31) / 32 * 4;
-        if (stride * qAbs(h.height) > available)
+    case BitFields:
+        if (BitFieldPixels::rowBytes(h.width, h.bitsPerPixel) * qAbs(h.height) > available)
             return QStringLiteral("BMP pixel data truncated");
-        return {};
-    }
+        return hasBitFields(h) ? checkBitFields(head, h) : QString();
     case Rle8:
     case Rle4:
         // The decoder clears the picture before it unpacks runs, so a short run list
@@ -116,21 +174,23 @@ Result refused(const QString &hostPath, const QString &why)
                            QStringLiteral("\"%1\": %2").arg(hostPath, why));
 }
 
-} // namespace
-
-Result read(const QString &hostPath, QImage &image)
+// Empty on success, otherwise the reason. `file` has passed the header check.
+QString readBitFields(QFile &file, const QByteArray &head, QImage &image)
 {
-    image = QImage();
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(hostPath, QStringLiteral("it cannot be opened"));
-    // Peeked, not read: the decoder then starts from the buffer the header came in
-    // instead of seeking back and reading the file a second time.
-    const QByteArray head = file.peek(FileHeaderSize + LargestInfoHeaderSize);
-    const QString refusal = checkHeader(head, file.size());
-    if (!refusal.isEmpty())
-        return refused(hostPath, refusal);
+    const Header h = parse(head);
+    const qint64 size = BitFieldPixels::rowBytes(h.width, h.bitsPerPixel) * qAbs(h.height);
+    if (!file.seek(h.pixelOffset))
+        return file.errorString();
+    const QByteArray rows = file.read(size);
+    if (rows.size() < size) // the file shrank since its header was checked
+        return QStringLiteral("BMP pixel data truncated");
+    image = BitFieldPixels::decode(rows, QSize(int(h.width), int(qAbs(h.height))), h.height < 0, h.bitsPerPixel,
+                                   masksOf(head, h));
+    return image.isNull() ? QStringLiteral("not enough memory for the picture") : QString();
+}
 
+QString readWithQt(QFile &file, const QByteArray &head, QImage &image)
+{
     AllocationLimitGuard limit;
     QImageReader reader(&file, "bmp");
     reader.setAutoDetectImageFormat(false);
@@ -141,9 +201,33 @@ Result read(const QString &hostPath, QImage &image)
         image = QImage(int(h.width), int(qAbs(h.height)), QImage::Format_Indexed8);
         image.fill(0);
     }
-    if (!reader.read(&image) || image.isNull()) {
+    if (!reader.read(&image) || image.isNull())
+        return reader.errorString();
+    return {};
+}
+
+} // namespace
+
+Result read(const QString &hostPath, QImage &image)
+{
+    image = QImage();
+    // Refused before it is opened: opening a FIFO waits for a writer, and a device
+    // can be endless.
+    const QFileInfo info(hostPath);
+    if (info.exists() && !info.isFile())
+        return refused(hostPath, QStringLiteral("it is not a regular file"));
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(hostPath, QStringLiteral("it cannot be opened"));
+    // Peeked, not read: the decoder then starts from the buffer the header came in
+    // instead of seeking back and reading the file a second time.
+    const QByteArray head = file.peek(FileHeaderSize + LargestInfoHeaderSize);
+    QString refusal = checkHeader(head, file.size());
+    if (refusal.isEmpty())
+        refusal = hasBitFields(parse(head)) ? readBitFields(file, head, image) : readWithQt(file, head, image);
+    if (!refusal.isEmpty()) {
         image = QImage();
-        return refused(hostPath, reader.errorString());
+        return refused(hostPath, refusal);
     }
     return {};
 }

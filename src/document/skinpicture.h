@@ -13,8 +13,9 @@ namespace SkinPicture {
 // Largest width or height accepted; far beyond the phone's 208 x 320 screen.
 constexpr int MaxSide = 4096;
 
-// Decodes the BMP file at a host path into `image`, never larger than MaxSide. A
-// refused file leaves `image` null and says why.
+// Decodes the BMP file at a host path into `image`, never larger than MaxSide. Anything
+// but a regular file is refused without being opened. A refused file leaves `image`
+// null and says why.
 Result read(const QString &hostPath, QImage &image);
 
 }
