@@ -138,6 +138,12 @@ void TestBDictionary::roundTripsEveryKind_data()
     same("byte block", QByteArray("\xff\0\x5b\x00", 4));
     same("empty byte block", QByteArray());
     same("file location", QUrl::fromLocalFile(QStringLiteral("/home/u/My Skin/main.txt")));
+    same("empty file location", QUrl());
+    same("invalid date", QDateTime());
+    same("first year", QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+    same("last year", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    // An offset no time zone uses, so that the local time never happens to match it.
+    same("date at another offset", QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::OffsetFromUTC, 3 * 3600 + 17 * 60));
     same("Latin-1 text kept as bytes", QVariant::fromValue(BDictionary::Text{"Gr\xfc\xdf", 0x0201}));
     same("nested dictionary",
          QVariant::fromValue(dictionaryOf({{"n", 1}, {"inner", QVariant::fromValue(dictionaryOf({{"t", "x"}}))}})));
@@ -152,7 +158,9 @@ void TestBDictionary::roundTripsEveryKind()
     QFETCH(QVariant, value);
     QFETCH(QVariant, expected);
 
-    QCOMPARE(BDictionary::ToVariant(BDictionary::VariantData(value)), expected);
+    const QVariant read = BDictionary::ToVariant(BDictionary::VariantData(value));
+    QCOMPARE(read.metaType(), expected.metaType());
+    QCOMPARE(read, expected);
     // Inside a dictionary, as the last entry and followed by another one.
     const Dictionary alone = dictionaryOf({{"k", value}});
     const Dictionary followed = dictionaryOf({{"k", value}, {"after", 1}});
@@ -198,6 +206,9 @@ void TestBDictionary::refusesKindsWithoutTypeCode()
     QVERIFY(BDictionary::VariantData(QPoint(1, 2)).isEmpty());
     QVERIFY(BDictionary::VariantData(qlonglong(1) << 40).isEmpty());
     QVERIFY(BDictionary::VariantData(qulonglong(1) << 31).isEmpty());
+    // Dates whose year four digits cannot hold.
+    QVERIFY(BDictionary::VariantData(QDateTime(QDate(10000, 1, 1), QTime(12, 0))).isEmpty());
+    QVERIFY(BDictionary::VariantData(QDateTime(QDate(-5, 1, 1), QTime(12, 0))).isEmpty());
 
     const Dictionary mixed = dictionaryOf({{"point", QPoint(1, 2)}, {"kept", 3}});
     QCOMPARE(BDictionary::Convert(BDictionary::Convert(mixed)), dictionaryOf({{"kept", 3}}));

@@ -37,6 +37,7 @@ private slots:
     void noFileGivesEmptyStoreAndWritesNothing();
     void fileLayoutAndLoadingBack();
     void keysIgnoreLetterCase();
+    void everyKindSurvivesSaveAndLoad();
     void versionCode_data();
     void versionCode();
     void unusableFileGivesEmptyStore_data();
@@ -110,6 +111,28 @@ void TestBPrefs::keysIgnoreLetterCase()
     QCOMPARE(prefs.Value("recent_0_counter"), QVariant(3));
     prefs.Remove("recent_0_COUNTER");
     QVERIFY(!prefs.HasKey("Recent_0_Counter"));
+}
+
+void TestBPrefs::everyKindSurvivesSaveAndLoad()
+{
+    const QList<QVariant> values{
+        5, -1.25, QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9)), QDateTime(), QStringLiteral("main.txt"), QString(),
+        true, QColor(1, 2, 3), QVariant(), QByteArray("\0\1", 2), QByteArray(),
+        QVariant::fromValue(Dictionary()), QVariant::fromValue(recentOnly()),
+        QUrl::fromLocalFile(QStringLiteral("/skins/main.txt")), QUrl(),
+    };
+    BPrefs prefs(path());
+    for (int i = 0; i < values.size(); ++i)
+        prefs.setValue(QStringLiteral("value_%1").arg(i), values.at(i));
+    QVERIFY(prefs.Save().ok());
+
+    const BPrefs loaded(path());
+    for (int i = 0; i < values.size(); ++i) {
+        const QString key = QStringLiteral("value_%1").arg(i);
+        QVERIFY2(loaded.HasKey(key), qPrintable(key));
+        QCOMPARE(loaded.Value(key).metaType(), values.at(i).metaType());
+        QCOMPARE(loaded.Value(key), values.at(i));
+    }
 }
 
 void TestBPrefs::versionCode_data()

@@ -18,6 +18,13 @@ constexpr quint32 Utf16LittleEndianEncoding = 0x14000100;
 
 const char DateFormat[] = "yyyy-MM-dd HH:mm:ss";
 constexpr int DateLength = 19;
+// The years that four digits hold.
+constexpr int FirstYear = 1;
+constexpr int LastYear = 9999;
+
+// A file location with an empty address. A location's bytes are its percent-encoded
+// address, which never holds a zero byte, and an empty payload would read as nil.
+const char NoAddress = '\0';
 
 void appendU16(QByteArray &out, quint16 value)
 {
@@ -85,6 +92,16 @@ std::optional<qint32> integerInRange(const QVariant &value)
     return ok && number >= Min && number <= Max ? std::optional<qint32>(qint32(number)) : std::nullopt;
 }
 
+// A date the text form can hold: its local year has four digits. An invalid date is
+// written too and reads back invalid.
+bool isWritableDate(const QDateTime &value)
+{
+    if (!value.isValid())
+        return true;
+    const int year = value.toLocalTime().date().year();
+    return year >= FirstYear && year <= LastYear;
+}
+
 QVariant readValue(QByteArrayView block, int depth);
 
 Dictionary readDictionary(QByteArrayView block, int depth)
@@ -131,10 +148,7 @@ QVariant readValue(QByteArrayView block, int depth)
     switch (readU16(block, 0)) {
     case IntegerType: return size >= 6 ? QVariant(ToInteger(block)) : QVariant();
     case DoubleType: return size >= 10 ? QVariant(ToDouble(block)) : QVariant();
-    case DatetimeType: {
-        const QDateTime date = ToDatetime(block);
-        return date.isValid() ? QVariant(date) : QVariant();
-    }
+    case DatetimeType: return size >= 2 + DateLength ? QVariant(ToDatetime(block)) : QVariant();
     case StringType: return size >= 6 ? ToString(block) : QVariant();
     case BooleanType: return size >= 3 ? QVariant(ToBoolean(block)) : QVariant();
     case ColorType: return size >= 5 ? QVariant(ToColor(block)) : QVariant();
@@ -225,7 +239,7 @@ QByteArray VariantData(const QVariant &value)
     if (type == QMetaType::fromType<double>() || type == QMetaType::fromType<float>())
         return DoubleData(value.toDouble());
     if (type == QMetaType::fromType<QDateTime>())
-        return DatetimeData(value.toDateTime());
+        return isWritableDate(value.toDateTime()) ? DatetimeData(value.toDateTime()) : QByteArray();
     if (type == QMetaType::fromType<QString>())
         return StringData(value.toString());
     if (type == QMetaType::fromType<Text>())
@@ -280,7 +294,10 @@ double ToDouble(QByteArrayView block)
 
 QByteArray DatetimeData(const QDateTime &value)
 {
-    return typed(DatetimeType, value.toString(QLatin1String(DateFormat)).toLatin1().leftJustified(DateLength, ' ', true));
+    // The text has no zone, and it is read as local time; the same moment in local
+    // time reads back as the same date, whatever zone or offset it was given in.
+    const QString text = value.toLocalTime().toString(QLatin1String(DateFormat));
+    return typed(DatetimeType, text.toLatin1().leftJustified(DateLength, ' ', true));
 }
 
 QDateTime ToDatetime(QByteArrayView block)
@@ -395,14 +412,18 @@ Dictionary ToDictionary(QByteArrayView block)
 
 QByteArray FolderItemData(const QUrl &value)
 {
-    return typed(FolderItemType, value.toEncoded());
+    const QByteArray address = value.toEncoded();
+    return typed(FolderItemType, address.isEmpty() ? QByteArrayView(&NoAddress, 1) : QByteArrayView(address));
 }
 
 QVariant ToFolderItem(QByteArrayView block)
 {
     if (block.size() < 3)
         return {};
-    return QUrl::fromEncoded(payload(block).toByteArray());
+    const QByteArrayView address = payload(block);
+    if (address == QByteArrayView(&NoAddress, 1))
+        return QUrl();
+    return QUrl::fromEncoded(address.toByteArray());
 }
 
 QByteArray JoinMemoryBlocks(const QList<QByteArray> &blocks)

@@ -17,7 +17,8 @@
 // Value kinds and their QVariant form:
 //   integer (2)       int, or any integer type whose value fits in 32 bits
 //   double (5)        double or float
-//   date (7)          QDateTime, to the second, local time
+//   date (7)          QDateTime, to the second, as local time; years 1 to 9999
+//                     (others have no text form), an invalid date reads back invalid
 //   text (8)          QString (stored as UTF-8), or BDictionary::Text read from a
 //                     file in another encoding (written back byte for byte)
 //   boolean (11)      bool
@@ -25,7 +26,7 @@
 //   nil (51)          an invalid QVariant or a null pointer
 //   byte block (71)   QByteArray
 //   dictionary (91)   BDictionary::Dictionary
-//   file location (381) QUrl
+//   file location (381) QUrl; an empty one is written as a single zero byte
 // Any other kind has no type code: VariantData refuses it (an empty block) and a
 // dictionary leaves such entries out.
 //
