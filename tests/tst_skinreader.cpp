@@ -1,11 +1,72 @@
 #include "document/skinreader.h"
+#include "document/skinwriter.h"
 #include "testfiles.h"
 
 #include <QtTest>
 
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray MinimalMain = "TITLE=\"t\"\rAUTHOR=\"a\"\rCOMMENT=\"c\"\r";
+
+// A file of `size` bytes that holds no data on the disk, for sizes around the limit.
+bool writeSparse(const QString &path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
+// Watches a FIFO while the code under test runs. Whoever opens it for reading waits
+// for a writer; the watch is that writer, opening and closing at once, so the reader
+// sees the end of the file instead of blocking for ever. opened() tells whether that
+// happened, which is the fault a test looks for. A FIFO the test keeps filled would
+// not do here: the reader reads up to its 4 MiB limit, more than a pipe holds, and
+// would then wait for more.
+class FifoWatch : public QThread
+{
+public:
+    explicit FifoWatch(const QString &path)
+        : m_path(QFile::encodeName(path))
+    {
+        start();
+    }
+    ~FifoWatch() override { stop(); }
+
+    bool opened()
+    {
+        stop();
+        return m_opened;
+    }
+
+protected:
+    void run() override
+    {
+        while (!m_done) {
+            // Fails at once while nobody has the FIFO open for reading.
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                m_opened = true;
+            }
+            QThread::usleep(100);
+        }
+    }
+
+private:
+    void stop()
+    {
+        m_done = true;
+        wait();
+    }
+
+    QByteArray m_path;
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_opened{false};
+};
 
 // One value of the model, named as the rows of fixtureValues name it.
 QByteArray valueAt(const Skin &skin, const QString &field, int plane, int slot, int column)
@@ -50,6 +111,9 @@ private slots:
     void mainSkinFile();
     void unreadableMainSkinFile_data();
     void unreadableMainSkinFile();
+    void endlessDeviceIsRefusedUnread();
+    void fifoIsNeverOpened_data();
+    void fifoIsNeverOpened();
     void pageFileAccess_data();
     void pageFileAccess();
     void progress_data();
@@ -193,6 +257,8 @@ void TestSkinReader::mainSkinFile_data()
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false << QByteArray() << 0;
     QTest::newRow("page before title") << QByteArray("PAGE=0,\"p\",\"P\"\n") + MinimalMain << true << QByteArray("t")
                                        << 1;
+    QTest::newRow("a skin as large as allowed") << MinimalMain.leftJustified(SkinReader::MaxFileSize, ' ') << true
+                                                << QByteArray("t") << 0;
 }
 
 void TestSkinReader::mainSkinFile()
@@ -216,50 +282,128 @@ void TestSkinReader::mainSkinFile()
 void TestSkinReader::unreadableMainSkinFile_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("makeFolder");
-    QTest::newRow("missing") << "no such skin.txt" << false;
-    QTest::newRow("folder") << "a folder" << true;
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << "no such skin.txt" << "does not exist";
+    QTest::newRow("folder") << "a folder" << "folder";
+    QTest::newRow("one byte over the limit") << "huge.txt" << "larger than 4 MiB";
 }
 
 void TestSkinReader::unreadableMainSkinFile()
 {
     QFETCH(QString, name);
-    QFETCH(bool, makeFolder);
+    QFETCH(QString, why);
     QTemporaryDir dir;
-    if (makeFolder)
+    if (name == QLatin1String("a folder"))
         QVERIFY(QDir(dir.path()).mkdir(name));
+    if (name == QLatin1String("huge.txt"))
+        QVERIFY(writeSparse(dir.filePath(name), SkinReader::MaxFileSize + 1));
     Skin skin;
     const Result result = SkinReader::readMainSkinFile(dir.filePath(name), skin);
     QVERIFY(!result.ok());
     QVERIFY2(result.text().contains(name), qPrintable(result.text()));
+    QVERIFY2(result.text().contains(why), qPrintable(result.text()));
+}
+
+// Refused as no regular file, before anything is read: were it opened, reading would
+// stop only at the size limit.
+void TestSkinReader::endlessDeviceIsRefusedUnread()
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("zero.skin"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), link));
+    Skin skin;
+    const Result result = SkinReader::readMainSkinFile(link, skin);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.text().contains(QLatin1String("zero.skin")), qPrintable(result.text()));
+    QVERIFY2(result.text().contains(QLatin1String("not a regular file")), qPrintable(result.text()));
+}
+
+void TestSkinReader::fifoIsNeverOpened_data()
+{
+    QTest::addColumn<QString>("opened"); // the file given to the reader
+    QTest::addColumn<QByteArray>("keyword"); // of the main file's row naming the FIFO
+    QTest::newRow("main skin file") << "fifo" << QByteArray("PAGE");
+    QTest::newRow("page file") << "main" << QByteArray("PAGE");
+    QTest::newRow("popup file") << "main" << QByteArray("POPUP");
+}
+
+void TestSkinReader::fifoIsNeverOpened()
+{
+    QFETCH(QString, opened);
+    QFETCH(QByteArray, keyword);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("main")), MinimalMain + keyword + "=0,\"fifo\",\"F\"\r"));
+
+    Skin skin;
+    FifoWatch watch(fifo);
+    const Result result = SkinReader::readMainSkinFile(dir.filePath(opened), skin);
+    QVERIFY2(!watch.opened(), "the FIFO was opened");
+    if (opened == QLatin1String("fifo")) {
+        QVERIFY(!result.ok());
+        QVERIFY2(result.text().contains(QLatin1String("not a regular file")), qPrintable(result.text()));
+    } else {
+        QVERIFY2(result.ok(), qPrintable(result.text()));
+        QCOMPARE(skin.PageLoadingError.size() + skin.PopupLoadingError.size(), 1);
+        QVERIFY(skin.PageLoadingError.value(0, true) && skin.PopupLoadingError.value(0, true));
+    }
 }
 
 void TestSkinReader::pageFileAccess_data()
 {
-    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("file"); // as the main skin file names it
     QTest::addColumn<bool>("loadingError");
-    // The skin lies in "skin/"; "skin/page" holds a button, "skin/zero" links to a device.
-    QTest::newRow("file") << QByteArray("page") << false;
-    QTest::newRow("missing") << QByteArray("nothing") << true;
-    QTest::newRow("a folder") << QByteArray("sub") << true;
-    QTest::newRow("a device that never ends") << QByteArray("zero") << true;
+    QTest::addColumn<bool>("outside");
+    // The skin lies in "skin/"; "skin/page" and "elsewhere/page_x" hold a button.
+    QTest::newRow("file") << QByteArray("page") << false << false;
+    QTest::newRow("link that stays inside") << QByteArray("inlink") << false << false;
+    QTest::newRow("missing") << QByteArray("nothing") << true << false;
+    QTest::newRow("a folder") << QByteArray("sub") << true << false;
+    QTest::newRow("one byte over the limit") << QByteArray("huge") << true << false;
+    QTest::newRow("a link to a device that never ends") << QByteArray("zero") << true << true;
+    QTest::newRow("climbs out") << QByteArray("../elsewhere/page_x") << true << true;
+    QTest::newRow("a link to a file outside") << QByteArray("outlink") << true << true;
+    QTest::newRow("through a linked folder") << QByteArray("linkout/page_x") << true << true;
+    QTest::newRow("absolute") << QByteArray("<dir>/elsewhere/page_x") << true << true;
 }
 
+// Each file is named by a page and by a popup. A file that is not read leaves both
+// empty and marked; their rows stay as they were and are written back unchanged.
 void TestSkinReader::pageFileAccess()
 {
     QFETCH(QByteArray, file);
     QFETCH(bool, loadingError);
+    QFETCH(bool, outside);
     QTemporaryDir dir;
     const QByteArray button = "BUTTON=1,2,3,\"\",\"Bitmaps/b.bmp\",\"\"\r";
     QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("skin/page")), button));
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("elsewhere/page_x")), button));
+    QVERIFY(QFile::link(QStringLiteral("page"), dir.filePath(QStringLiteral("skin/inlink"))));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("skin/zero"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere/page_x")), dir.filePath(QStringLiteral("skin/outlink"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), dir.filePath(QStringLiteral("skin/linkout"))));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("skin/sub")));
-    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("skin/main")), MinimalMain + "PAGE=0,\"" + file + "\",\"P\"\r"));
+    QVERIFY(writeSparse(dir.filePath(QStringLiteral("skin/huge")), SkinReader::MaxFileSize + 1));
+    file.replace("<dir>", QFile::encodeName(dir.path()));
+    const QByteArray rows = "PAGE=0,\"" + file + "\",\"P\"\rPOPUP=0,\"" + file + "\",\"Q\"\r";
+    const QString main = dir.filePath(QStringLiteral("skin/main"));
+    QVERIFY(TestFiles::write(main, MinimalMain + rows));
 
     Skin skin;
-    QVERIFY(SkinReader::readMainSkinFile(dir.filePath(QStringLiteral("skin/main")), skin).ok());
+    QStringList names;
+    const auto progress = [&](const QString &name, int) { names << name; };
+    QVERIFY(SkinReader::readMainSkinFile(main, skin, progress).ok());
     QCOMPARE(skin.PageLoadingError, QList<bool>{loadingError});
+    QCOMPARE(skin.PopupLoadingError, QList<bool>{loadingError});
     QCOMPARE(skin.ButtonProperties.isUsed(0, 0, ButtonColumn::Bitmap), !loadingError);
+    QCOMPARE(skin.PopupButtonProperties.isUsed(0, 0, ButtonColumn::Bitmap), !loadingError);
+    const QString noted = QString::fromLatin1(QByteArray(file).replace('/', ':')) + " (outside the skin folder)";
+    QCOMPARE(names.count(noted), outside ? 2 : 0);
+
+    SkinWriter::write(skin); // refuses to write outside the skin folder
+    QVERIFY(TestFiles::read(main).endsWith(rows));
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("elsewhere/page_x"))), button);
 }
 
 void TestSkinReader::progress_data()

@@ -101,6 +101,14 @@ bool staysInside(const QString &folder, const QString &path)
     return true;
 }
 
+bool leavesSkinFolder(const QString &skinFolder, const QByteArray &modelPath)
+{
+    if (modelPath.startsWith(':'))
+        return true;
+    const QString path = hostPath(skinFolder, modelPath);
+    return resolvedPath(path) != resolvedPath(skinFolder) && !staysInside(skinFolder, path);
+}
+
 namespace {
 
 // Empty when the path is safe, otherwise why not.

@@ -26,6 +26,11 @@ QString resolvedPath(const QString &hostPath);
 // itself need not exist; its nearest existing ancestor is resolved.
 bool staysInside(const QString &folder, const QString &hostPath);
 
+// Whether reading a model path would leave the skin folder: an absolute path (one that
+// starts with ":"), or one that ".." or a symbolic link leads outside. The empty path
+// and "." name the folder itself, which is no file but does not leave it.
+bool leavesSkinFolder(const QString &skinFolder, const QByteArray &modelPath);
+
 // Whether a path relative to the skin folder, "/" separated, may name a file the editor
 // writes or deletes: not empty, not absolute, no "..", not a folder, and inside the skin
 // folder. A failure's text says why, naming the path.

@@ -278,23 +278,49 @@ private:
     Target *m_recent = nullptr;
 };
 
-// The bytes of a page or popup file; false when it is missing or is no regular file
-// (a folder, or a device that could never be read to its end).
-bool readSkinPart(const Skin &skin, const QByteArray &modelPath, QByteArray &bytes)
-{
-    const QString path = SkinPaths::hostPath(skin.AbsolutPathToSkin, modelPath);
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return true;
-}
-
 Result refused(const QString &why)
 {
     return Result::failure(QStringLiteral("Attention:"), why);
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("it is larger than %1 MiB, far more than any skin file holds.")
+        .arg(SkinReader::MaxFileSize / (1024 * 1024));
+}
+
+// Why a skin file is not opened; empty when it may be. Only a regular file is: opening
+// a FIFO waits for a writer that may never come, and a device such as /dev/zero never
+// ends. The checks follow symbolic links, and none of them opens the file.
+QString refusalBeforeOpening(const QFileInfo &info)
+{
+    if (!info.exists())
+        return QStringLiteral("it does not exist.");
+    if (info.isDir())
+        return QStringLiteral("it is a folder.");
+    if (!info.isFile())
+        return QStringLiteral("it is not a regular file.");
+    if (info.size() > SkinReader::MaxFileSize)
+        return tooLarge();
+    return {};
+}
+
+// The bytes of a main, page or popup file, or why they were not read. At most one byte
+// more than the limit is read, so a file that grows meanwhile cannot fill the memory.
+QString readSkinFile(const QString &path, QByteArray &bytes)
+{
+    const QString refusal = refusalBeforeOpening(QFileInfo(path));
+    if (!refusal.isEmpty())
+        return refusal;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    bytes = file.read(SkinReader::MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    if (bytes.size() > SkinReader::MaxFileSize)
+        return tooLarge();
+    return {};
 }
 
 } // namespace
@@ -312,14 +338,12 @@ Result SkinReader::readMainSkinFile(const QString &mainSkinFilePath, Skin &skin,
     if (progress)
         progress(info.fileName(), 0);
 
-    QFile file(mainSkinFilePath);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        return refused(QStringLiteral("The skin file \"%1\" could not be opened: %2")
-                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()),
-                                info.isDir() ? QStringLiteral("it is a folder.") : file.errorString()));
+    QByteArray bytes;
+    const QString problem = readSkinFile(mainSkinFilePath, bytes);
+    if (!problem.isEmpty()) {
+        return refused(QStringLiteral("The skin file \"%1\" could not be read: %2")
+                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), problem));
     }
-    QByteArray bytes = file.readAll();
-    file.close();
 
     Skin read;
     read.setMainSkinFile(mainSkinFilePath);
@@ -354,10 +378,15 @@ void SkinReader::readPlaneFiles(Skin &skin, Surface surface, const Progress &pro
     const int last = int(rows.size()) - 1;
     for (int plane = 0; plane <= last; ++plane) {
         const QByteArray &file = rows.at(plane).File;
-        if (progress)
-            progress(QString::fromLatin1(file), progressPercent(plane, last));
+        // A file outside is never read, however it is named: the row stays as it is and
+        // is written back unchanged, and saving never writes there either.
+        const bool outside = SkinPaths::leavesSkinFolder(skin.AbsolutPathToSkin, file);
+        if (progress) {
+            const QString name = QString::fromLatin1(file);
+            progress(outside ? name + QStringLiteral(" (outside the skin folder)") : name, progressPercent(plane, last));
+        }
         QByteArray bytes;
-        if (!readSkinPart(skin, file, bytes)) {
+        if (outside || !readSkinFile(SkinPaths::hostPath(skin.AbsolutPathToSkin, file), bytes).isEmpty()) {
             loadingErrors[plane] = true;
             continue;
         }

@@ -12,10 +12,17 @@ class SkinReader
 {
 public:
     // The name of the file being read and the percentage done, for the loading window.
+    // A page or popup file outside the skin folder is named with "(outside the skin
+    // folder)" added.
     using Progress = std::function<void(const QString &fileName, int percent)>;
 
+    // The largest main, page or popup file read. Real skin files hold a few hundred
+    // kilobytes at most.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
     // On success `skin` becomes the skin read; otherwise it is left as it was, and the
-    // failure says why ("Not a valid Velmora Skin!" for a file that is no skin).
+    // failure says why ("Not a valid Velmora Skin!" for a file that is no skin). Only a
+    // regular file of at most MaxFileSize bytes is read.
     static Result readMainSkinFile(const QString &mainSkinFilePath, Skin &skin, const Progress &progress = {});
 
     // The steps of readMainSkinFile, public for the tests.
@@ -26,7 +33,8 @@ public:
     static int progressPercent(int index, int lastIndex);
 
 private:
-    // Reads the file of every page or popup into its plane of the surface's tables; a
-    // missing file marks its row.
+    // Reads the file of every page or popup into its plane of the surface's tables. A
+    // file that is missing, outside the skin folder, no regular file or too large marks
+    // its row and leaves its plane empty.
     static void readPlaneFiles(Skin &skin, Surface surface, const Progress &progress);
 };
