@@ -1,4 +1,5 @@
 #include "document/safefilewriter.h"
+#include "document/skindocument.h"
 #include "document/skinpaths.h"
 #include "document/skinreader.h"
 #include "document/skinwriter.h"
@@ -92,6 +93,9 @@ private slots:
     void sizeLimitKeepsPreviousFile_data();
     void sizeLimitKeepsPreviousFile();
     void skinSaveUnderSizeLimit();
+    void failedMainSkinFileKeepsPreviousAndModified();
+    void deleteEntryWrittenByKeptFileSurvivesFailedWrite_data();
+    void deleteEntryWrittenByKeptFileSurvivesFailedWrite();
 };
 
 void TestSkinWriter::roundTripGivesExpectedBytes()
@@ -465,6 +469,66 @@ void TestSkinWriter::skinSaveUnderSizeLimit()
     QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("p1"))), QByteArray("previous"));
     QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("p0"))), pageBytes(0));
     QCOMPARE(skin.PageLoadingError, QList<bool>({false, true}));
+}
+
+// Every page is written, but the main skin file with its long comment is not.
+void TestSkinWriter::failedMainSkinFileKeepsPreviousAndModified()
+{
+    QTemporaryDir dir;
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("main")), "previous main"));
+    Skin skin = makeSkin(dir.path(), {"p0"});
+    skin.SkinComment = QByteArray(8192, 'c');
+    SkinDocument document;
+    document.installSkin(skin);
+    document.markSkinModified();
+    Result result;
+    {
+        FileSizeLimit limit(4096);
+        QVERIFY(limit.isActive());
+        result = document.write();
+    }
+    QVERIFY(!result.ok());
+    QVERIFY2(result.text().contains(dir.filePath(QStringLiteral("main"))), qPrintable(result.text()));
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("main"))), QByteArray("previous main"));
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("p0"))), pageBytes(0));
+    QVERIFY(document.isSkinModified());
+}
+
+void TestSkinWriter::deleteEntryWrittenByKeptFileSurvivesFailedWrite_data()
+{
+    QTest::addColumn<QByteArray>("entry"); // names "kept", the file of a kept page or popup
+    QTest::addColumn<bool>("keptByPopup");
+    QTest::newRow("page, same name") << QByteArray("kept") << false;
+    QTest::newRow("popup, same name") << QByteArray("kept") << true;
+    QTest::newRow("page, same after dot") << QByteArray(".:kept") << false;
+    QTest::newRow("popup, same through a link") << QByteArray("linkin:kept") << true;
+}
+
+// The write fails past the size limit; deleting the file first would have lost it.
+void TestSkinWriter::deleteEntryWrittenByKeptFileSurvivesFailedWrite()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, keptByPopup);
+    QTemporaryDir dir;
+    QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("kept")), "previous"));
+    QVERIFY(QFile::link(QStringLiteral("."), dir.filePath(QStringLiteral("linkin"))));
+    Skin skin = makeSkin(dir.path(), keptByPopup ? QList<QByteArray>{} : QList<QByteArray>{"kept"});
+    if (keptByPopup) {
+        skin.PopUpProperties.append(PageRow{"0", "kept", "Kept"});
+        skin.sizePopupTables();
+    }
+    const QList<QByteArray> longLabel{"0", "0", "1", "1", "F", "1", "C", "1", "0", "0", QByteArray(8192, 'x')};
+    (keptByPopup ? skin.PopupLabelProperties : skin.LabelProperties).setRecord(0, 0, longLabel);
+    skin.DeleteFiles = {entry};
+    Result result;
+    {
+        FileSizeLimit limit(4096);
+        QVERIFY(limit.isActive());
+        result = SkinWriter::write(skin);
+    }
+    QVERIFY(!result.ok());
+    QVERIFY2(result.text().contains(QLatin1String("\"kept\"")), qPrintable(result.text()));
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("kept"))), QByteArray("previous"));
 }
 
 QTEST_GUILESS_MAIN(TestSkinWriter)
