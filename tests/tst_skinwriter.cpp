@@ -90,6 +90,7 @@ private slots:
     void lineBreakInValueIsRefused();
     void deleteFiles();
     void failedWriteKeepsLoadingMarks();
+    void fileRefusedAtReadingIsKept();
     void sizeLimitKeepsPreviousFile_data();
     void sizeLimitKeepsPreviousFile();
     void skinSaveUnderSizeLimit();
@@ -417,6 +418,28 @@ void TestSkinWriter::failedWriteKeepsLoadingMarks()
     QCOMPARE(skin.PageLoadingError, QList<bool>({false, true, false}));
     QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("p2"))), pageBytes(2));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
+}
+
+// A page file too large to read is shown empty; saving must not put that empty page in
+// its place.
+void TestSkinWriter::fileRefusedAtReadingIsKept()
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("p1"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(SkinReader::MaxFileSize + 1)); // sparse
+    }
+    Skin skin = makeSkin(dir.path(), {"p0", "p1"});
+    skin.PageLoadingError = {false, true};
+    const Result result = SkinWriter::write(skin);
+
+    QVERIFY(!result.ok());
+    QVERIFY2(result.text().contains(QLatin1String("could not be read when the skin was opened")),
+             qPrintable(result.text()));
+    QCOMPARE(QFileInfo(big).size(), SkinReader::MaxFileSize + 1);
+    QCOMPARE(skin.PageLoadingError, QList<bool>({false, true}));
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("p0"))), pageBytes(0));
 }
 
 void TestSkinWriter::sizeLimitKeepsPreviousFile_data()

@@ -265,6 +265,15 @@ private:
             return;
         }
         const QString path = SkinPaths::hostPath(m_skin.AbsolutPathToSkin, row.File);
+        // A file the reader refused (too large, not a regular file) was shown empty: writing
+        // that empty page over it would lose whatever it holds.
+        const bool refusedAtReading = index < loadingErrors.size() && loadingErrors.at(index);
+        if (refusedAtReading && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
+            m_problems << QStringLiteral("%1 was not saved: its file could not be read when the skin was opened, "
+                                         "so it is kept as it is.")
+                              .arg(describe(row, kind));
+            return;
+        }
         const Result written = SafeFileWriter::write(path, built.bytes());
         if (!written.ok()) {
             m_problems << QStringLiteral("%1 was not saved. %2").arg(describe(row, kind), written.text());
