@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Morvanta (installing what is missing) and runs every test, headless.
+# Builds Morvanta (installing what is missing) and runs every test, headless: once as
+# built for users, once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+scripts/test-sanitized.sh
