@@ -53,6 +53,25 @@ double pageActionMs(MainWindow &editor)
     return medianMs(samples);
 }
 
+// Every picture and mask of the page names one large file, as a careless or hostile skin
+// may: the rebuild decodes it once.
+void nameOneFileEverywhere(BenchPage::Editor &bench)
+{
+    Skin &skin = bench.document.skin();
+    const QString file = QStringLiteral("Bitmaps/shared.bmp");
+    BenchPage::pattern(1000, 1000, false).save(skin.AbsolutPathToSkin + file, "BMP");
+    for (const ElementKind &kind : ElementKinds::all()) {
+        if (kind.surface != Surface::Page || kind.pictureColumn() < 0)
+            continue;
+        ElementTable &table = skin.table(kind);
+        for (int slot = 0; slot < ElementKinds::DefaultSlots; ++slot) {
+            table.setValue(0, slot, kind.pictureColumn(), "Bitmaps:shared.bmp");
+            if (kind.maskColumn() >= 0)
+                table.setValue(0, slot, kind.maskColumn(), "Bitmaps:shared.bmp");
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -70,5 +89,13 @@ int main(int argc, char *argv[])
         const double ms = pageActionMs(bench.window);
         std::printf("%4.0f %% %9.2f ms %9.2f ms %8.2f\n", zoom * 100, ms, floor, ms / floor);
     }
+
+    nameOneFileEverywhere(bench);
+    bench.view.setZoomFaktor(1.0);
+    const double oneDecode =
+        decodeFloorMs({bench.document.skin().AbsolutPathToSkin + QStringLiteral("Bitmaps/shared.bmp")});
+    std::printf("The same page, its 240 pictures and masks all one 1000 x 1000 file, at 100 %%: PageAction %.2f ms, "
+                "one decode of it %.2f ms\n",
+                pageActionMs(bench.window), oneDecode);
     return 0;
 }

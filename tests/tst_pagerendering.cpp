@@ -412,7 +412,7 @@ void TestPageRendering::sizesFromFilesAreClamped()
     QFETCH(QList<QByteArray>, record);
     QFETCH(QSize, size);
     PageFixture f(2.0);
-    f.picture("wide.bmp", halves(3000, 4));
+    f.picture("wide.bmp", halves(PictureFile::ShownMaxSide, 4)); // the widest the editor decodes
     f.set(identifier, 0, record);
 
     f.editor().PageAction();
@@ -435,6 +435,10 @@ void TestPageRendering::missingImagesMessage_data()
     QTest::newRow("damaged background")
         << QByteArray("Bitmaps:cut.bmp")
         << "Bitmaps:cut.bmp (unreadable)\nBitmaps:gone.bmp\nBitmaps:text.bmp (unreadable)\n";
+    // Wider than the editor ever shows: not worth decoding.
+    QTest::newRow("background too large to show")
+        << QByteArray("Bitmaps:huge.bmp")
+        << "Bitmaps:huge.bmp (unreadable)\nBitmaps:gone.bmp\nBitmaps:text.bmp (unreadable)\n";
 }
 
 // One message per rebuild, naming missing and unreadable files, the latter as such.
@@ -445,6 +449,7 @@ void TestPageRendering::missingImagesMessage()
     PageFixture f;
     const QByteArray good = f.picture("good.bmp", halves());
     f.picture("cut.bmp", halves(200, 200));
+    f.picture("huge.bmp", PictureFile::ShownMaxSide + 1, 10);
     QFile cut(f.dir.filePath("Bitmaps/cut.bmp"));
     QVERIFY(cut.resize(cut.size() / 2));
     QFile text(f.dir.filePath("Bitmaps/text.bmp"));

@@ -7,7 +7,7 @@
 
 namespace PictureFile {
 
-Problem read(const QString &skinFolder, const QByteArray &modelPath, QImage &image)
+Problem read(const QString &skinFolder, const QByteArray &modelPath, QImage &image, int maxSide)
 {
     image = QImage();
     const QString path = SkinPaths::hostPath(skinFolder, modelPath);
@@ -21,7 +21,7 @@ Problem read(const QString &skinFolder, const QByteArray &modelPath, QImage &ima
         return Problem::Missing;
     if (!info.isFile())
         return Problem::NotAFile;
-    return SkinPicture::read(path, image).ok() ? Problem::None : Problem::Unreadable;
+    return SkinPicture::read(path, image, maxSide).ok() ? Problem::None : Problem::Unreadable;
 }
 
 }

@@ -18,7 +18,13 @@ enum class Problem {
     Unreadable,        // a file, but not one that can be read as a picture
 };
 
-// Reads `modelPath` below `skinFolder` into `image`; on any problem `image` is null.
-Problem read(const QString &skinFolder, const QByteArray &modelPath, QImage &image);
+// The largest side the editor decodes. At 200 % the phone shows 416 x 640 pixels, so a
+// larger picture would only be cut off, while a run-length file a kilobyte long may
+// claim thousands of pixels a side and take half a second and a hundred megabytes.
+constexpr int ShownMaxSide = 1024;
+
+// Reads `modelPath` below `skinFolder` into `image`; on any problem `image` is null. A
+// picture with a side over `maxSide` counts as unreadable.
+Problem read(const QString &skinFolder, const QByteArray &modelPath, QImage &image, int maxSide = ShownMaxSide);
 
 }

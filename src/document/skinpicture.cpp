@@ -132,7 +132,7 @@ private:
 
 // Checks the first bytes of a BMP file (at least the file and info headers) against
 // the file's length. Empty when decoding is safe, otherwise the reason.
-QString checkHeader(const QByteArray &head, qint64 fileSize)
+QString checkHeader(const QByteArray &head, qint64 fileSize, int maxSide)
 {
     if (head.size() < FileHeaderSize + 4 || !head.startsWith("BM"))
         return QStringLiteral("not a BMP picture");
@@ -143,7 +143,7 @@ QString checkHeader(const QByteArray &head, qint64 fileSize)
     const Header h = parse(head);
     if (h.planes != 1 || !knownDepth(h.bitsPerPixel))
         return QStringLiteral("unsupported BMP colour depth");
-    if (h.width <= 0 || h.height == 0 || h.width > MaxSide || qAbs(h.height) > MaxSide)
+    if (h.width <= 0 || h.height == 0 || h.width > maxSide || qAbs(h.height) > maxSide)
         return QStringLiteral("BMP size %1 x %2 out of range").arg(h.width).arg(h.height);
     if (h.pixelOffset < FileHeaderSize + infoSize || qint64(h.pixelOffset) >= fileSize)
         return QStringLiteral("BMP pixel data outside the file");
@@ -208,7 +208,7 @@ QString readWithQt(QFile &file, const QByteArray &head, QImage &image)
 
 } // namespace
 
-Result read(const QString &hostPath, QImage &image)
+Result read(const QString &hostPath, QImage &image, int maxSide)
 {
     image = QImage();
     // Refused before it is opened: opening a FIFO waits for a writer, and a device
@@ -222,7 +222,7 @@ Result read(const QString &hostPath, QImage &image)
     // Peeked, not read: the decoder then starts from the buffer the header came in
     // instead of seeking back and reading the file a second time.
     const QByteArray head = file.peek(FileHeaderSize + LargestInfoHeaderSize);
-    QString refusal = checkHeader(head, file.size());
+    QString refusal = checkHeader(head, file.size(), qMin(maxSide, MaxSide));
     if (refusal.isEmpty())
         refusal = hasBitFields(parse(head)) ? readBitFields(file, head, image) : readWithQt(file, head, image);
     if (!refusal.isEmpty()) {

@@ -16,6 +16,6 @@ constexpr int MaxSide = 4096;
 // Decodes the BMP file at a host path into `image`, never larger than MaxSide. Anything
 // but a regular file is refused without being opened. A refused file leaves `image`
 // null and says why.
-Result read(const QString &hostPath, QImage &image);
+Result read(const QString &hostPath, QImage &image, int maxSide = MaxSide);
 
 }

@@ -181,6 +181,7 @@ void MainWindow::initializeVariables()
 {
     m_document.setActiveCanvasIndex(-1);
     missingImages.clear();
+    m_decoded.clear();
 }
 
 void MainWindow::discard(QWidget *control)

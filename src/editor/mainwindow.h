@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -108,8 +109,10 @@ public:
     int CanvasBorderBottom = 0; // exclusive
     int CanvasBorderRight = 0;  // exclusive
 
-    // The pictures the current rebuild could not show.
+    // The pictures the current rebuild could not show, and those it decoded: a skin may
+    // name one file a hundred times.
     MissingPictures missingImages;
+    QHash<QByteArray, QImage> m_decoded;
 
     // The controls of the page and popup on screen, one list per element kind; a
     // control's index is its place in the list, and it knows its model slot.

@@ -83,10 +83,14 @@ QImage MainWindow::readPicture(const QByteArray &modelPath)
     // A name already listed would fail again: a skin may name the same file thousands of times.
     if (modelPath.isEmpty() || missingImages.contains(modelPath))
         return {};
+    if (const auto decoded = m_decoded.constFind(modelPath); decoded != m_decoded.constEnd())
+        return *decoded;
     QImage picture;
     const PictureFile::Problem problem = PictureFile::read(skin().AbsolutPathToSkin, modelPath, picture);
     if (problem != PictureFile::Problem::None)
         missingImages.add(modelPath, problem);
+    else
+        m_decoded.insert(modelPath, picture);
     return picture;
 }
 
@@ -94,8 +98,12 @@ QImage MainWindow::readMask(const QByteArray &modelPath)
 {
     if (modelPath.isEmpty() || missingImages.contains(modelPath))
         return {};
+    if (const auto decoded = m_decoded.constFind(modelPath); decoded != m_decoded.constEnd())
+        return *decoded;
     QImage mask;
     const PictureFile::Problem problem = PictureFile::read(skin().AbsolutPathToSkin, modelPath, mask);
+    if (problem == PictureFile::Problem::None)
+        m_decoded.insert(modelPath, mask);
     // Without its mask an element is merely opaque; a mask that leads out of the skin
     // folder or to something other than a file still deserves the user's notice.
     if (problem == PictureFile::Problem::NotAFile || problem == PictureFile::Problem::OutsideSkinFolder)

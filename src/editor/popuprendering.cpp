@@ -19,6 +19,7 @@ bool MainWindow::PopupAction()
     m_document.setActiveSurface(Surface::Popup);
     hideSelectionCanvas();
     missingImages.clear();
+    m_decoded.clear();
     LoadPopupBackground();
     LoadAllPopupPictures();
     LoadAllPopupMaskPictures();
