@@ -23,9 +23,17 @@ constexpr int AllocationLimitMiB = 80;     // MaxSide x MaxSide x 4 bytes, and s
 
 enum Compression : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
 
-quint16 u16(const QByteArray &bytes, int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
-quint32 u32(const QByteArray &bytes, int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
-qint32 s32(const QByteArray &bytes, int at) { return qFromLittleEndian<qint32>(bytes.constData() + at); }
+// A field beyond the bytes reads as 0, which every check then refuses.
+template<typename T>
+T field(const QByteArray &bytes, int at)
+{
+    if (at < 0 || at + qsizetype(sizeof(T)) > bytes.size())
+        return 0;
+    return qFromLittleEndian<T>(bytes.constData() + at);
+}
+quint16 u16(const QByteArray &bytes, int at) { return field<quint16>(bytes, at); }
+quint32 u32(const QByteArray &bytes, int at) { return field<quint32>(bytes, at); }
+qint32 s32(const QByteArray &bytes, int at) { return field<qint32>(bytes, at); }
 
 struct Header
 {
