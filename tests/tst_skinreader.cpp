@@ -1,13 +1,10 @@
 #include "document/skinreader.h"
 #include "document/skinwriter.h"
+#include "endlessfifo.h"
 #include "testfiles.h"
 
 #include <QtTest>
 
-#include <atomic>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,54 +16,6 @@ bool writeSparse(const QString &path, qint64 size)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.resize(size);
 }
-
-// Watches a FIFO while the code under test runs. Whoever opens it for reading waits
-// for a writer; the watch is that writer, opening and closing at once, so the reader
-// sees the end of the file instead of blocking for ever. opened() tells whether that
-// happened, which is the fault a test looks for. A FIFO the test keeps filled would
-// not do here: the reader reads up to its 4 MiB limit, more than a pipe holds, and
-// would then wait for more.
-class FifoWatch : public QThread
-{
-public:
-    explicit FifoWatch(const QString &path)
-        : m_path(QFile::encodeName(path))
-    {
-        start();
-    }
-    ~FifoWatch() override { stop(); }
-
-    bool opened()
-    {
-        stop();
-        return m_opened;
-    }
-
-protected:
-    void run() override
-    {
-        while (!m_done) {
-            // Fails at once while nobody has the FIFO open for reading.
-            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                ::close(fd);
-                m_opened = true;
-            }
-            QThread::usleep(100);
-        }
-    }
-
-private:
-    void stop()
-    {
-        m_done = true;
-        wait();
-    }
-
-    QByteArray m_path;
-    std::atomic<bool> m_done{false};
-    std::atomic<bool> m_opened{false};
-};
 
 // One value of the model, named as the rows of fixtureValues name it.
 QByteArray valueAt(const Skin &skin, const QString &field, int plane, int slot, int column)
@@ -111,7 +60,7 @@ private slots:
     void mainSkinFile();
     void unreadableMainSkinFile_data();
     void unreadableMainSkinFile();
-    void endlessDeviceIsRefusedUnread();
+    void deviceIsRefusedUnread();
     void fifoIsNeverOpened_data();
     void fifoIsNeverOpened();
     void pageFileAccess_data();
@@ -304,17 +253,18 @@ void TestSkinReader::unreadableMainSkinFile()
     QVERIFY2(result.text().contains(why), qPrintable(result.text()));
 }
 
-// Refused as no regular file, before anything is read: were it opened, reading would
-// stop only at the size limit.
-void TestSkinReader::endlessDeviceIsRefusedUnread()
+// Refused as no regular file, before anything is read. The device ends at once, so
+// that a reader without the check fails this test on its message instead of reading
+// for ever; the FIFOs below stand for devices that never end.
+void TestSkinReader::deviceIsRefusedUnread()
 {
     QTemporaryDir dir;
-    const QString link = dir.filePath(QStringLiteral("zero.skin"));
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), link));
+    const QString link = dir.filePath(QStringLiteral("device.skin"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
     Skin skin;
     const Result result = SkinReader::readMainSkinFile(link, skin);
     QVERIFY(!result.ok());
-    QVERIFY2(result.text().contains(QLatin1String("zero.skin")), qPrintable(result.text()));
+    QVERIFY2(result.text().contains(QLatin1String("device.skin")), qPrintable(result.text()));
     QVERIFY2(result.text().contains(QLatin1String("not a regular file")), qPrintable(result.text()));
 }
 
@@ -327,19 +277,19 @@ void TestSkinReader::fifoIsNeverOpened_data()
     QTest::newRow("popup file") << "main" << QByteArray("POPUP");
 }
 
+// A FIFO that would feed zeros without end, like a device, to whoever opened it.
 void TestSkinReader::fifoIsNeverOpened()
 {
     QFETCH(QString, opened);
     QFETCH(QByteArray, keyword);
     QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("fifo"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EndlessFifo fifo(dir.filePath(QStringLiteral("fifo")));
+    QVERIFY(fifo.isReady());
     QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("main")), MinimalMain + keyword + "=0,\"fifo\",\"F\"\r"));
 
     Skin skin;
-    FifoWatch watch(fifo);
     const Result result = SkinReader::readMainSkinFile(dir.filePath(opened), skin);
-    QVERIFY2(!watch.opened(), "the FIFO was opened");
+    QCOMPARE(fifo.fed(), 0);
     if (opened == QLatin1String("fifo")) {
         QVERIFY(!result.ok());
         QVERIFY2(result.text().contains(QLatin1String("not a regular file")), qPrintable(result.text()));
@@ -355,13 +305,14 @@ void TestSkinReader::pageFileAccess_data()
     QTest::addColumn<QByteArray>("file"); // as the main skin file names it
     QTest::addColumn<bool>("loadingError");
     QTest::addColumn<bool>("outside");
-    // The skin lies in "skin/"; "skin/page" and "elsewhere/page_x" hold a button.
+    // The skin lies in "skin/"; "skin/page" and "elsewhere/page_x" hold a button,
+    // "elsewhere/endless" feeds zeros to whoever opens it.
     QTest::newRow("file") << QByteArray("page") << false << false;
     QTest::newRow("link that stays inside") << QByteArray("inlink") << false << false;
     QTest::newRow("missing") << QByteArray("nothing") << true << false;
     QTest::newRow("a folder") << QByteArray("sub") << true << false;
     QTest::newRow("one byte over the limit") << QByteArray("huge") << true << false;
-    QTest::newRow("a link to a device that never ends") << QByteArray("zero") << true << true;
+    QTest::newRow("a link to a FIFO that never ends") << QByteArray("endless") << true << true;
     QTest::newRow("climbs out") << QByteArray("../elsewhere/page_x") << true << true;
     QTest::newRow("a link to a file outside") << QByteArray("outlink") << true << true;
     QTest::newRow("through a linked folder") << QByteArray("linkout/page_x") << true << true;
@@ -380,7 +331,9 @@ void TestSkinReader::pageFileAccess()
     QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("skin/page")), button));
     QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("elsewhere/page_x")), button));
     QVERIFY(QFile::link(QStringLiteral("page"), dir.filePath(QStringLiteral("skin/inlink"))));
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("skin/zero"))));
+    EndlessFifo endless(dir.filePath(QStringLiteral("elsewhere/endless")));
+    QVERIFY(endless.isReady());
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere/endless")), dir.filePath(QStringLiteral("skin/endless"))));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere/page_x")), dir.filePath(QStringLiteral("skin/outlink"))));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere")), dir.filePath(QStringLiteral("skin/linkout"))));
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("skin/sub")));
@@ -394,6 +347,7 @@ void TestSkinReader::pageFileAccess()
     QStringList names;
     const auto progress = [&](const QString &name, int) { names << name; };
     QVERIFY(SkinReader::readMainSkinFile(main, skin, progress).ok());
+    QCOMPARE(endless.fed(), 0);
     QCOMPARE(skin.PageLoadingError, QList<bool>{loadingError});
     QCOMPARE(skin.PopupLoadingError, QList<bool>{loadingError});
     QCOMPARE(skin.ButtonProperties.isUsed(0, 0, ButtonColumn::Bitmap), !loadingError);
