@@ -16,7 +16,8 @@
 // must refuse it unopened. Whoever opens it for reading is fed zeros by a thread of the
 // test, up to Limit bytes and then the end of the file, so a reader that opened it
 // anyway neither blocks nor fills the memory: its test fails on what it read, at once.
-// fed() tells how many bytes anyone took, which is 0 unless it was opened.
+// fed() tells how many bytes anyone took, which is 0 unless it was opened. A FIFO that
+// is already there is fed as well.
 class EndlessFifo : public QThread
 {
 public:
@@ -26,7 +27,9 @@ public:
     explicit EndlessFifo(const QString &path)
         : m_path(QFile::encodeName(path))
     {
-        m_made = ::mkfifo(m_path.constData(), 0600) == 0;
+        struct stat status;
+        m_made = ::mkfifo(m_path.constData(), 0600) == 0
+            || (::lstat(m_path.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
         if (m_made)
             start();
     }
