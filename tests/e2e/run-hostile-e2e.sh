@@ -1,0 +1,22 @@
+#!/bin/bash
+# Opens every hostile skin of the corpus in the real program (hostile.py): each must be
+# shown or refused with a message that Return closes, and Quit must then end the
+# program. A screenshot of one message is left in the current folder.
+#
+# Usage: run-hostile-e2e.sh <morvanta executable> <make_hostile_skins executable> <source folder>
+set -euo pipefail
+
+if [[ $# -ne 3 ]]; then
+    echo "usage: $0 <morvanta executable> <make_hostile_skins executable> <source folder>" >&2
+    exit 2
+fi
+exe=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$2" "$(realpath "$3")/tests/data/hostile" "$work/corpus" >"$work/corpus.txt"
+# Keep the program's caches out of the user's home; each case has its own preferences.
+export XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
+
+"$here/session.sh" /usr/bin/python3 "$here/hostile.py" "$exe" "$work/corpus.txt" "$PWD"
