@@ -177,6 +177,7 @@ void TestHostileSkins::corpus()
     QVERIFY(!opened.isEmpty());
     std::list<EndlessFifo> fifos;
     feedFifos(root.path(), fifos);
+    QCOMPARE(fifos.size(), name.contains(QLatin1String("FIFO")) ? 1u : 0u);
     const QMap<QString, QByteArray> outside = snapshot(root.path(), QStringLiteral("skin"));
 
     auto scripted = std::make_unique<ScriptedPrompts>();
