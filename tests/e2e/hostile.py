@@ -81,7 +81,7 @@ def run_case(exe, case, path, folder, shots):
         print(f"PASS: {case}: {messages} message(s), quit", flush=True)
     finally:
         if program.poll() is None:
-            screenshot_of_screen(os.path.join(shots, "e2e-hostile-failure.png"))
+            screenshot_of_screen(os.path.join(shots, f"e2e-hostile-failure-{os.getpid()}.png"))
             program.kill()
 
 

@@ -27,4 +27,20 @@ if [[ -n "${ASAN_OPTIONS:-}" ]]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 fi
 
-"$here/session.sh" /usr/bin/python3 "$here/hostile.py" "$exe" "$work/corpus.txt" "$PWD"
+# Two halves of the corpus at once, each on a display of its own: the program waits on
+# the display and the accessibility bus far more than it computes, and the test stays
+# within two minutes.
+awk 'NR % 2 == 1' "$work/corpus.txt" >"$work/half1.txt"
+awk 'NR % 2 == 0' "$work/corpus.txt" >"$work/half2.txt"
+for half in 1 2; do
+    "$here/session.sh" /usr/bin/python3 "$here/hostile.py" "$exe" "$work/half$half.txt" "$PWD" >"$work/log$half" 2>&1 &
+    eval "pid$half=$!"
+done
+status1=0 status2=0
+wait "$pid1" || status1=$?
+wait "$pid2" || status2=$?
+cat "$work/log1" "$work/log2"
+if [[ $status1 -eq 77 && $status2 -eq 77 ]]; then
+    exit 77
+fi
+[[ $status1 -eq 0 && $status2 -eq 0 ]]
