@@ -200,6 +200,9 @@ void TestHostileSkins::corpus()
     }
 
     if (opens) {
+        // The store, damaged or not, was written whole again with the skin on top.
+        QCOMPARE(BPrefs().Value(QStringLiteral("recent_0_path")).toString(), opened);
+
         const QString skinFolder = root.filePath(QStringLiteral("skin"));
         const QMap<QString, QByteArray> before = snapshot(skinFolder);
         const qsizetype told = prompts.messages.size();

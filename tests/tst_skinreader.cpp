@@ -5,7 +5,6 @@
 
 #include <QtTest>
 
-
 namespace {
 
 const QByteArray MinimalMain = "TITLE=\"t\"\rAUTHOR=\"a\"\rCOMMENT=\"c\"\r";

@@ -18,8 +18,8 @@
 // the skin folder, "outside/" holds what a skin must never read or write. Large and
 // special files (50 MB, a million lines, FIFOs, links) are made here, on demand; the
 // small hostile pictures come from tests/data/hostile. A FIFO made here has nobody
-// writing to it: whoever opens it for reading waits, so a test that runs the editor in
-// its own process feeds it (EndlessFifo) or watches for the wait.
+// writing to it and blocks whoever opens it for reading: a test that runs the editor in
+// its own process feeds it (EndlessFifo), one that starts the program sees it stop.
 namespace HostileSkins {
 
 inline const QByteArray BaseMain = "TITLE=\"Hostile\"\rAUTHOR=\"Tester\"\rCOMMENT=\"Not what it seems\"\r"
