@@ -357,12 +357,14 @@ void TestSkinReader::pageFileAccess_data()
     QTest::addColumn<bool>("outside");
     // The skin lies in "skin/"; "skin/page" and "elsewhere/page_x" hold a button.
     QTest::newRow("file") << QByteArray("page") << false << false;
+    QTest::newRow("name that is not UTF-8") << QByteArray("p\xe9ge") << false << false;
     QTest::newRow("link that stays inside") << QByteArray("inlink") << false << false;
     QTest::newRow("missing") << QByteArray("nothing") << true << false;
     QTest::newRow("a folder") << QByteArray("sub") << true << false;
     QTest::newRow("one byte over the limit") << QByteArray("huge") << true << false;
     QTest::newRow("a link to a device that never ends") << QByteArray("zero") << true << true;
     QTest::newRow("climbs out") << QByteArray("../elsewhere/page_x") << true << true;
+    QTest::newRow("climbs out, not UTF-8") << QByteArray("../elsewhere/p\xe9ge_x") << true << true;
     QTest::newRow("a link to a file outside") << QByteArray("outlink") << true << true;
     QTest::newRow("through a linked folder") << QByteArray("linkout/page_x") << true << true;
     QTest::newRow("absolute") << QByteArray("<dir>/elsewhere/page_x") << true << true;
@@ -379,6 +381,9 @@ void TestSkinReader::pageFileAccess()
     const QByteArray button = "BUTTON=1,2,3,\"\",\"Bitmaps/b.bmp\",\"\"\r";
     QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("skin/page")), button));
     QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("elsewhere/page_x")), button));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QVERIFY(TestFiles::writeNamed(folder + "/skin/p\xe9ge", button));
+    QVERIFY(TestFiles::writeNamed(folder + "/elsewhere/p\xe9ge_x", button));
     QVERIFY(QFile::link(QStringLiteral("page"), dir.filePath(QStringLiteral("skin/inlink"))));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("skin/zero"))));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("elsewhere/page_x")), dir.filePath(QStringLiteral("skin/outlink"))));
@@ -404,6 +409,7 @@ void TestSkinReader::pageFileAccess()
     SkinWriter::write(skin); // refuses to write outside the skin folder
     QVERIFY(TestFiles::read(main).endsWith(rows));
     QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("elsewhere/page_x"))), button);
+    QCOMPARE(TestFiles::filesNamedBelow(folder + "/elsewhere").value("p\xe9ge_x"), button);
 }
 
 void TestSkinReader::progress_data()
