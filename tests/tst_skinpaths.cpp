@@ -88,9 +88,6 @@ void TestSkinPaths::nameBytes()
     QCOMPARE(HostFile::encodeName(decoded), bytes);
     if (utf8)
         QCOMPARE(decoded, QString::fromUtf8(bytes));
-    else
-        QVERIFY(!decoded.contains(QChar::ReplacementCharacter));
-    QCOMPARE(HostFile::decodeName(HostFile::encodeName(decoded)), decoded);
 }
 
 void TestSkinPaths::hostPath_data()

@@ -39,9 +39,7 @@ int validSequence(const QByteArray &bytes, qsizetype at, char32_t &codePoint)
             codePoint = lead & ~kind.mask & 0xFF;
         }
     }
-    if (length == 0)
-        return 0;
-    if (bytes.size() - at < length)
+    if (length == 0 || bytes.size() - at < length)
         return 0;
     for (int i = 1; i < length; ++i) {
         const uchar next = uchar(bytes.at(at + i));
