@@ -134,13 +134,15 @@ Status status(const QString &path)
     if (!nativeName(path, name))
         return found;
     struct stat info;
-    found.isSymLink = ::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode);
-    if (::stat(name.constData(), &info) != 0)
+    if (::lstat(name.constData(), &info) != 0)
+        return found;
+    // Only a link needs a second look, at what it leads to.
+    found.isSymLink = S_ISLNK(info.st_mode);
+    if (found.isSymLink && ::stat(name.constData(), &info) != 0)
         return found;
     found.exists = true;
     found.isFile = S_ISREG(info.st_mode);
     found.isDir = S_ISDIR(info.st_mode);
-    found.isWritable = ::access(name.constData(), W_OK) == 0;
     found.size = info.st_size;
     return found;
 }
@@ -197,6 +199,9 @@ QString createBeside(QFile &file, const QString &path, QIODevice::OpenMode mode,
         return systemError(ENOENT);
     struct stat replaced;
     const bool replaces = ::stat(name.constData(), &replaced) == 0;
+    // The rename would replace a file that may not be written, as QSaveFile refuses to.
+    if (replaces && ::access(name.constData(), W_OK) != 0)
+        return QStringLiteral("the file is write-protected.");
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray candidate = name + randomSuffix();
         // 0666 before the umask, as any new file; the rename makes it the file.

@@ -27,7 +27,6 @@ struct Status
     bool isFile = false; // a regular file
     bool isDir = false;
     bool isSymLink = false;
-    bool isWritable = false;
     qint64 size = 0;
 };
 Status status(const QString &path);
@@ -42,8 +41,9 @@ QString openForReading(QFile &file, const QString &path);
 
 // Creates a file of a new name beside `path`, in the same folder, and opens it into
 // `file` with `mode`. It gets the permissions of the file at `path` when there is one,
-// so that renaming it over that file changes only the contents. `created` is set to its
-// path. Empty on success, otherwise why not.
+// so that renaming it over that file changes only the contents; a file at `path` that
+// may not be written is refused. `created` is set to its path. Empty on success,
+// otherwise why not.
 QString createBeside(QFile &file, const QString &path, QIODevice::OpenMode mode, QString &created);
 
 // Renames `from` over `to` in one step. Empty on success, otherwise why not.

@@ -42,11 +42,6 @@ bool HostSaveFile::open(OpenMode mode)
         return false;
     }
     const QString target = linkedFile(m_path);
-    const HostFile::Status existing = HostFile::status(target);
-    if (existing.exists && !existing.isWritable) {
-        setErrorString(QStringLiteral("the file is write-protected."));
-        return false;
-    }
     m_cancelled = false;
     m_writeFailed = false;
     const QString problem = HostFile::createBeside(*this, target, mode, m_temporary);
