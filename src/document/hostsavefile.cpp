@@ -29,10 +29,7 @@ HostSaveFile::HostSaveFile(const QString &path)
 
 HostSaveFile::~HostSaveFile()
 {
-    if (!isOpen())
-        return;
-    QFile::close();
-    HostFile::remove(m_temporary);
+    close();
 }
 
 bool HostSaveFile::open(OpenMode mode)
@@ -83,4 +80,12 @@ bool HostSaveFile::commit()
         return false;
     }
     return true;
+}
+
+void HostSaveFile::close()
+{
+    if (!isOpen())
+        return;
+    QFile::close();
+    HostFile::remove(m_temporary);
 }

@@ -26,6 +26,9 @@ protected:
     qint64 writeData(const char *data, qint64 length) override;
 
 private:
+    // Private, as QSaveFile's: closing without commit() discards the new version.
+    void close() override;
+
     QString m_path;
     QString m_temporary; // the new version's path while it is open
     bool m_cancelled = false;
