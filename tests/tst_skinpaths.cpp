@@ -1,6 +1,10 @@
+#include "document/hostfile.h"
 #include "document/skinpaths.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A skin folder beside an "outside" folder, with links that lead out of the skin and
 // back into it.
@@ -10,6 +14,8 @@ class TestSkinPaths : public QObject
 
 private slots:
     void initTestCase();
+    void nameBytes_data();
+    void nameBytes();
     void hostPath_data();
     void hostPath();
     void checkWritableFile_data();
@@ -38,6 +44,50 @@ void TestSkinPaths::initTestCase()
     QVERIFY(QFile::link(QStringLiteral("Bitmaps"), path(QStringLiteral("skin/linkin"))));
     QVERIFY(QFile::link(path(QStringLiteral("skin/loop")), path(QStringLiteral("skin/loop"))));
     QVERIFY(QFile::link(path(QStringLiteral("skin")), path(QStringLiteral("skinlink"))));
+    // Names that are not UTF-8, which Qt's own classes cannot reach.
+    const QByteArray skin = QFile::encodeName(path(QStringLiteral("skin/")));
+    QCOMPARE(::mkdir(skin + "B\xE9", 0777), 0);
+    QCOMPARE(::symlink(QFile::encodeName(path(QStringLiteral("outside"))).constData(), skin + "l\xEDnkout"), 0);
+}
+
+// File names are bytes; every byte string must come back as it was, and valid UTF-8
+// must read as Qt reads it, so that names from Qt and from skins meet.
+void TestSkinPaths::nameBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("ASCII") << QByteArray("page_1") << true;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("two-byte UTF-8") << QByteArray("caf\xc3\xa9") << true;
+    QTest::newRow("three-byte UTF-8") << QByteArray("\xe2\x82\xac") << true;
+    QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x98\x80") << true;
+    QTest::newRow("four-byte UTF-8 with an escape-like low half") << QByteArray("\xf0\x90\x82\x80") << true;
+    QTest::newRow("Latin-1") << QByteArray("p\xe9ge") << false;
+    QTest::newRow("Latin-1 before UTF-8") << QByteArray("\xe9\xc3\xa9") << false;
+    QTest::newRow("truncated two-byte") << QByteArray("a\xc3") << false;
+    QTest::newRow("truncated three-byte") << QByteArray("\xe2\x82z") << false;
+    QTest::newRow("truncated four-byte") << QByteArray("\xf0\x9f\x98") << false;
+    QTest::newRow("lone continuation bytes") << QByteArray("\x80\xbf") << false;
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << false;
+    QTest::newRow("overlong three-byte") << QByteArray("\xe0\x80\xaf") << false;
+    QTest::newRow("surrogate encoded in UTF-8") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("escape surrogate encoded in UTF-8") << QByteArray("\xed\xb3\xa9") << false;
+    QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    QTest::newRow("five-byte form") << QByteArray("\xf8\x88\x80\x80\x80") << false;
+    QByteArray high;
+    for (int byte = 0x80; byte <= 0xff; ++byte)
+        high += char(byte);
+    QTest::newRow("0x80 to 0xFF alone") << high << false;
+}
+
+void TestSkinPaths::nameBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    const QString decoded = HostFile::decodeName(bytes);
+    QCOMPARE(HostFile::encodeName(decoded), bytes);
+    if (utf8)
+        QCOMPARE(decoded, QString::fromUtf8(bytes));
 }
 
 void TestSkinPaths::hostPath_data()
@@ -48,6 +98,8 @@ void TestSkinPaths::hostPath_data()
     QTest::newRow("colon becomes slash") << "/s/" << QByteArray("Bitmaps:a.bmp") << "/s/Bitmaps/a.bmp";
     QTest::newRow("folder without slash") << "/s" << QByteArray("page_1") << "/s/page_1";
     QTest::newRow("bytes decoded as file names") << "/s/" << QByteArray("caf\xc3\xa9") << QString::fromUtf8("/s/café");
+    QTest::newRow("bytes that are not UTF-8 kept")
+        << "/s/" << QByteArray("p\xe9ge") << QStringLiteral("/s/p") + QChar(0xDCE9) + QStringLiteral("ge");
 }
 
 void TestSkinPaths::hostPath()
@@ -66,6 +118,8 @@ void TestSkinPaths::checkWritableFile_data()
     QTest::newRow("new file") << QByteArray("page_7") << QString();
     QTest::newRow("through a link that stays inside") << QByteArray("linkin:new.bmp") << QString();
     QTest::newRow("dot component") << QByteArray(".:page") << QString();
+    QTest::newRow("name that is not UTF-8") << QByteArray("p\xe9ge") << QString();
+    QTest::newRow("inside a folder whose name is not UTF-8") << QByteArray("B\xe9:p\xe9ge") << QString();
     QTest::newRow("empty") << QByteArray() << "empty";
     QTest::newRow("absolute") << QByteArray(":etc:passwd") << "absolute";
     QTest::newRow("climbs out") << QByteArray("..:outside:x") << "\"..\"";
@@ -76,6 +130,9 @@ void TestSkinPaths::checkWritableFile_data()
     QTest::newRow("link to a folder outside") << QByteArray("linkout:victim") << "outside";
     QTest::newRow("dangling link to outside") << QByteArray("dangling") << "outside";
     QTest::newRow("link loop") << QByteArray("loop") << "outside";
+    QTest::newRow("climbs out, not UTF-8") << QByteArray("B\xe9:..:..:outside:p\xe9ge") << "\"..\"";
+    QTest::newRow("folder, not UTF-8") << QByteArray("B\xe9") << "folder";
+    QTest::newRow("link outside, not UTF-8") << QByteArray("l\xednkout:victim") << "outside";
 }
 
 void TestSkinPaths::checkWritableFile()

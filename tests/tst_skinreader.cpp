@@ -307,12 +307,14 @@ void TestSkinReader::pageFileAccess_data()
     // The skin lies in "skin/"; "skin/page" and "elsewhere/page_x" hold a button,
     // "elsewhere/endless" feeds zeros to whoever opens it.
     QTest::newRow("file") << QByteArray("page") << false << false;
+    QTest::newRow("name that is not UTF-8") << QByteArray("p\xe9ge") << false << false;
     QTest::newRow("link that stays inside") << QByteArray("inlink") << false << false;
     QTest::newRow("missing") << QByteArray("nothing") << true << false;
     QTest::newRow("a folder") << QByteArray("sub") << true << false;
     QTest::newRow("one byte over the limit") << QByteArray("huge") << true << false;
     QTest::newRow("a link to a FIFO that never ends") << QByteArray("endless") << true << true;
     QTest::newRow("climbs out") << QByteArray("../elsewhere/page_x") << true << true;
+    QTest::newRow("climbs out, not UTF-8") << QByteArray("../elsewhere/p\xe9ge_x") << true << true;
     QTest::newRow("a link to a file outside") << QByteArray("outlink") << true << true;
     QTest::newRow("through a linked folder") << QByteArray("linkout/page_x") << true << true;
     QTest::newRow("absolute") << QByteArray("<dir>/elsewhere/page_x") << true << true;
@@ -329,6 +331,9 @@ void TestSkinReader::pageFileAccess()
     const QByteArray button = "BUTTON=1,2,3,\"\",\"Bitmaps/b.bmp\",\"\"\r";
     QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("skin/page")), button));
     QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("elsewhere/page_x")), button));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QVERIFY(TestFiles::writeNamed(folder + "/skin/p\xe9ge", button));
+    QVERIFY(TestFiles::writeNamed(folder + "/elsewhere/p\xe9ge_x", button));
     QVERIFY(QFile::link(QStringLiteral("page"), dir.filePath(QStringLiteral("skin/inlink"))));
     EndlessFifo endless(dir.filePath(QStringLiteral("elsewhere/endless")));
     QVERIFY(endless.isReady());
@@ -357,6 +362,7 @@ void TestSkinReader::pageFileAccess()
     SkinWriter::write(skin); // refuses to write outside the skin folder
     QVERIFY(TestFiles::read(main).endsWith(rows));
     QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("elsewhere/page_x"))), button);
+    QCOMPARE(TestFiles::filesNamedBelow(folder + "/elsewhere").value("p\xe9ge_x"), button);
 }
 
 void TestSkinReader::progress_data()

@@ -1,3 +1,5 @@
+#include "document/hostfile.h"
+#include "document/picturefile.h"
 #include "document/safefilewriter.h"
 #include "document/skindocument.h"
 #include "document/skinpaths.h"
@@ -9,6 +11,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using SkinSetup = std::function<void(Skin &)>;
 Q_DECLARE_METATYPE(SkinSetup)
@@ -24,6 +28,13 @@ QStringList filesBelow(const QString &folder)
         files << QDir(folder).relativeFilePath(it.next());
     files.sort();
     return files;
+}
+
+// Replaces every `from` in a file by `to`.
+bool replaceIn(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    const QByteArray bytes = TestFiles::read(path);
+    return bytes.contains(from) && TestFiles::write(path, QByteArray(bytes).replace(from, to));
 }
 
 bool copyFolder(const QString &from, const QString &to)
@@ -97,6 +108,9 @@ private slots:
     void failedMainSkinFileKeepsPreviousAndModified();
     void deleteEntryWrittenByKeptFileSurvivesFailedWrite_data();
     void deleteEntryWrittenByKeptFileSurvivesFailedWrite();
+    void filesNamedByAnyBytes_data();
+    void filesNamedByAnyBytes();
+    void replacesFileByItsBytes();
 };
 
 void TestSkinWriter::roundTripGivesExpectedBytes()
@@ -552,6 +566,84 @@ void TestSkinWriter::deleteEntryWrittenByKeptFileSurvivesFailedWrite()
     QVERIFY(!result.ok());
     QVERIFY2(result.text().contains(QLatin1String("\"kept\"")), qPrintable(result.text()));
     QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("kept"))), QByteArray("previous"));
+}
+
+void TestSkinWriter::filesNamedByAnyBytes_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("popup");
+    QTest::addColumn<QByteArray>("picture");
+    QTest::newRow("Latin-1") << QByteArray("p\xe9ge") << QByteArray("p\xf6pup") << QByteArray("h\xf6me.bmp");
+    QTest::newRow("cut-off UTF-8") << QByteArray("page\xc3") << QByteArray("popup\xe2\x82") << QByteArray("\xf0\x9f.bmp");
+    QTest::newRow("UTF-8") << QByteArray("p\xc3\xa4ge") << QByteArray("p\xc3\xb6pup") << QByteArray("h\xc3\xb6me.bmp");
+}
+
+// File names are bytes, whatever the locale: a page, popup and picture named by bytes
+// that are not UTF-8 are read and saved under exactly those names, nothing is written
+// beside them, and a removed page of such a name is deleted.
+void TestSkinWriter::filesNamedByAnyBytes()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, popup);
+    QFETCH(QByteArray, picture);
+    const QString demo = QFINDTESTDATA("../examples/demo");
+    if (demo.isEmpty() || !QFileInfo(demo).isDir())
+        QSKIP("examples/demo does not exist");
+    QTemporaryDir dir;
+    QVERIFY(copyFolder(demo, dir.path()));
+    QVERIFY(replaceIn(dir.filePath(QStringLiteral("demo.skin")), "\"page_0\"", '"' + page + '"'));
+    QVERIFY(replaceIn(dir.filePath(QStringLiteral("demo.skin")), "\"popup_0\"", '"' + popup + '"'));
+    QVERIFY(replaceIn(dir.filePath(QStringLiteral("page_0")), "Bitmaps/home_bg.bmp", "Bitmaps/" + picture));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QCOMPARE(::rename(folder + "/page_0", folder + '/' + page), 0);
+    QCOMPARE(::rename(folder + "/popup_0", folder + '/' + popup), 0);
+    QCOMPARE(::rename(folder + "/Bitmaps/home_bg.bmp", folder + "/Bitmaps/" + picture), 0);
+    const QByteArray removed = "old_" + page;
+    QVERIFY(TestFiles::writeNamed(folder + '/' + removed, "removed page"));
+    QMap<QByteArray, QByteArray> expected = TestFiles::filesNamedBelow(folder);
+
+    Skin skin;
+    const Result read = SkinReader::readMainSkinFile(dir.filePath(QStringLiteral("demo.skin")), skin);
+    QVERIFY2(read.ok(), qPrintable(read.text()));
+    QCOMPARE(skin.PageLoadingError, QList<bool>({false, false, false}));
+    QCOMPARE(skin.PopupLoadingError, QList<bool>({false, false}));
+    QCOMPARE(skin.PageProperties.at(0).File, page);
+    QVERIFY(skin.ButtonMaskProperties.isUsed(0, 0, ButtonMaskColumn::Bitmap));
+    QVERIFY(skin.PopupButtonProperties.isUsed(0, 0, ButtonColumn::Bitmap));
+    QImage background;
+    QCOMPARE(PictureFile::read(skin.AbsolutPathToSkin, skin.BackgroundProperties.at(0), background),
+             PictureFile::Problem::None);
+
+    skin.DeleteFiles = {removed};
+    const Result saved = SkinWriter::write(skin);
+    QVERIFY2(saved.ok(), qPrintable(saved.text()));
+    expected.remove(removed);
+    const QMap<QByteArray, QByteArray> found = TestFiles::filesNamedBelow(folder);
+    QCOMPARE(found.keys(), expected.keys());
+    for (auto file = expected.cbegin(); file != expected.cend(); ++file)
+        QVERIFY2(found.value(file.key()) == file.value(), file.key().toPercentEncoding().constData());
+}
+
+// A save goes through a link to the file it leads to, keeps that file's permissions and
+// leaves nothing beside it, all by names that are not UTF-8.
+void TestSkinWriter::replacesFileByItsBytes()
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    QVERIFY(TestFiles::writeNamed(folder + "m\xe9in", "previous"));
+    QCOMPARE(::chmod(folder + "m\xe9in", 0640), 0);
+    QCOMPARE(::symlink("m\xe9in", folder + "l\xefnk"), 0);
+
+    const Result written = SafeFileWriter::write(dir.path() + QLatin1Char('/') + HostFile::decodeName("l\xefnk"), "new");
+    QVERIFY2(written.ok(), qPrintable(written.text()));
+    const QMap<QByteArray, QByteArray> files = TestFiles::filesNamedBelow(folder);
+    QCOMPARE(files.keys(), QList<QByteArray>({"l\xefnk", "m\xe9in"}));
+    QCOMPARE(files.value("m\xe9in"), QByteArray("new"));
+    struct stat info;
+    QCOMPARE(::lstat(folder + "l\xefnk", &info), 0);
+    QVERIFY(S_ISLNK(info.st_mode));
+    QCOMPARE(::stat(folder + "m\xe9in", &info), 0);
+    QCOMPARE(info.st_mode & 07777, 0640u);
 }
 
 QTEST_GUILESS_MAIN(TestSkinWriter)

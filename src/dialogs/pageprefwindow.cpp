@@ -1,6 +1,7 @@
 #include "pageprefwindow.h"
 
 #include "document/fieldtext.h"
+#include "document/hostfile.h"
 #include "document/pictureimport.h"
 #include "document/skindocument.h"
 #include "document/skinpaths.h"
@@ -10,7 +11,6 @@
 #include "widgets/layoutfont.h"
 #include "widgets/namedcombobox.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,7 +115,7 @@ std::optional<QSize> PagePrefWindow::storedBackgroundSize()
     if (reference.isEmpty())
         return QSize();
     const QString path = SkinPaths::hostPath(m_document.skin().AbsolutPathToSkin, reference);
-    if (!QFileInfo::exists(path)) {
+    if (!HostFile::status(path).exists) {
         Validation::ErrorMessage(QStringLiteral("This image is missing:"), QString::fromLatin1(reference), m_prompts);
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "popupprefwindow.h"
 
 #include "document/fieldtext.h"
+#include "document/hostfile.h"
 #include "document/phonescreen.h"
 #include "document/pictureimport.h"
 #include "document/placement.h"
@@ -13,7 +14,6 @@
 #include "widgets/namedcombobox.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -282,7 +282,7 @@ std::optional<QSize> PopupPrefWindow::backgroundSize(Quietly quietly)
                                      m_prompts);
     };
     const QString path = SkinPaths::hostPath(m_document.skin().AbsolutPathToSkin, reference);
-    if (!QFileInfo::exists(path)) {
+    if (!HostFile::status(path).exists) {
         tell(QStringLiteral("This image is missing:"), QString::fromLatin1(reference));
         return std::nullopt;
     }

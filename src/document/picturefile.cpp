@@ -1,9 +1,8 @@
 #include "picturefile.h"
 
+#include "hostfile.h"
 #include "skinpaths.h"
 #include "skinpicture.h"
-
-#include <QFileInfo>
 
 namespace PictureFile {
 
@@ -15,11 +14,11 @@ Problem read(const QString &skinFolder, const QByteArray &modelPath, QImage &ima
         // Links that loop lead nowhere at all.
         return SkinPaths::resolvedPath(path).isEmpty() ? Problem::NotAFile : Problem::OutsideSkinFolder;
     }
-    // QFileInfo follows links: what it checks is what open() would reach.
-    const QFileInfo info(path);
-    if (!info.exists())
+    // The status follows links: what it checks is what opening would reach.
+    const HostFile::Status info = HostFile::status(path);
+    if (!info.exists)
         return Problem::Missing;
-    if (!info.isFile())
+    if (!info.isFile)
         return Problem::NotAFile;
     return SkinPicture::read(path, image, maxSide).ok() ? Problem::None : Problem::Unreadable;
 }

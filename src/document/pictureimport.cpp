@@ -1,6 +1,7 @@
 #include "pictureimport.h"
 
 #include "fieldtext.h"
+#include "hostfile.h"
 #include "skinpaths.h"
 #include "skinpicture.h"
 #include "validation.h"
@@ -82,9 +83,9 @@ Choice choosePicture(const QString &skinFolder, Prompts &prompts, const SizeChec
                name + QStringLiteral("\n\nRename it without \":\", \",\" or a double quote."), prompts);
         return choice;
     }
-    const QByteArray reference = BitmapsFolder + ':' + QFile::encodeName(name);
+    const QByteArray reference = BitmapsFolder + ':' + HostFile::encodeName(name);
     const QString target = SkinPaths::hostPath(skinFolder, reference);
-    const bool alreadyThere = QFileInfo::exists(target);
+    const bool alreadyThere = HostFile::status(target).exists;
     if (!alreadyThere && !copyIntoBitmaps(chosen, skinFolder, target, prompts))
         return choice;
     choice.reference = reference;

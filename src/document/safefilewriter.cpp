@@ -1,7 +1,9 @@
 #include "safefilewriter.h"
 
+#include "hostfile.h"
+#include "hostsavefile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -19,7 +21,7 @@ Result failure(const QString &path, const QString &why)
 // After the rename the new directory entry itself must reach the disk.
 QString syncFolder(const QString &path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = HostFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
@@ -36,7 +38,7 @@ QString syncFolder(const QString &path)
 
 Result SafeFileWriter::write(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
+    HostSaveFile file(path);
     // Unbuffered, so that write() reports what really reached the file and a short
     // write on a full disk or past a size limit cannot hide in a buffer.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -1,7 +1,8 @@
 #include "skinpaths.h"
 
+#include "hostfile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -42,11 +43,10 @@ QString resolve(const QString &absolutePath, int depth)
             continue;
         }
         const QString next = childOf(current, component);
-        const QFileInfo info(next);
-        if (info.isSymLink()) {
-            // symLinkTarget() is absolute and also known for a dangling link, which a
-            // save would follow to create its target.
-            current = resolve(info.symLinkTarget(), depth + 1);
+        if (HostFile::status(next).isSymLink) {
+            // The target is also known for a dangling link, which a save would follow to
+            // create its target. Its ".." apply after the links before them.
+            current = resolve(HostFile::symLinkTarget(next), depth + 1);
             if (current.isEmpty())
                 return {};
         } else {
@@ -72,7 +72,7 @@ QString hostPath(const QString &skinFolder, const QByteArray &modelPath)
 {
     QByteArray relative = modelPath;
     relative.replace(':', '/');
-    return withTrailingSlash(skinFolder) + QFile::decodeName(relative);
+    return withTrailingSlash(skinFolder) + HostFile::decodeName(relative);
 }
 
 QString resolvedPath(const QString &path)
@@ -126,7 +126,7 @@ QString unsafeRelativePathReason(const QString &skinFolder, const QString &relat
     if (!QDir::isAbsolutePath(skinFolder))
         return QStringLiteral("The skin has no folder for %1.").arg(quoted);
     const QString path = withTrailingSlash(skinFolder) + relativePath;
-    if (relativePath.endsWith(QLatin1Char('/')) || QFileInfo(resolvedPath(path)).isDir())
+    if (relativePath.endsWith(QLatin1Char('/')) || HostFile::status(resolvedPath(path)).isDir)
         return QStringLiteral("%1 names a folder, not a file.").arg(quoted);
     if (!staysInside(skinFolder, path))
         return QStringLiteral("%1 lies outside the skin folder.").arg(quoted);
@@ -147,7 +147,7 @@ Result checkWritableFile(const QString &skinFolder, const QByteArray &modelPath)
 {
     QByteArray relative = modelPath;
     relative.replace(':', '/');
-    return checkWritableRelativePath(skinFolder, QFile::decodeName(relative));
+    return checkWritableRelativePath(skinFolder, HostFile::decodeName(relative));
 }
 
 }

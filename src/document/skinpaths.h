@@ -13,7 +13,8 @@ namespace SkinPaths {
 QString skinFolderOf(const QString &mainSkinFilePath);
 
 // skinFolder (with a "/" added when it lacks one) followed by the model path with ":"
-// turned into "/". The model bytes are decoded as the file system encodes names.
+// turned into "/". The model bytes are decoded without loss (see HostFile), so a name
+// that is not valid UTF-8 still reaches its own file through HostFile.
 QString hostPath(const QString &skinFolder, const QByteArray &modelPath);
 
 // The absolute form of `hostPath` with every symbolic link resolved, component by

@@ -1,9 +1,9 @@
 #include "skinpicture.h"
 
 #include "bitfieldpixels.h"
+#include "hostfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -221,11 +221,11 @@ Result read(const QString &hostPath, QImage &image, int maxSide)
     image = QImage();
     // Refused before it is opened: opening a FIFO waits for a writer, and a device
     // can be endless.
-    const QFileInfo info(hostPath);
-    if (info.exists() && !info.isFile())
+    const HostFile::Status info = HostFile::status(hostPath);
+    if (info.exists && !info.isFile)
         return refused(hostPath, QStringLiteral("it is not a regular file"));
-    QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!HostFile::openForReading(file, hostPath).isEmpty())
         return refused(hostPath, QStringLiteral("it cannot be opened"));
     // Peeked, not read: the decoder then starts from the buffer the header came in
     // instead of seeking back and reading the file a second time.

@@ -1,5 +1,6 @@
 #include "skinreader.h"
 
+#include "hostfile.h"
 #include "skinpaths.h"
 
 #include <QByteArrayView>
@@ -292,15 +293,15 @@ QString tooLarge()
 // Why a skin file is not opened; empty when it may be. Only a regular file is: opening
 // a FIFO waits for a writer that may never come, and a device such as /dev/zero never
 // ends. The checks follow symbolic links, and none of them opens the file.
-QString refusalBeforeOpening(const QFileInfo &info)
+QString refusalBeforeOpening(const HostFile::Status &info)
 {
-    if (!info.exists())
+    if (!info.exists)
         return QStringLiteral("it does not exist.");
-    if (info.isDir())
+    if (info.isDir)
         return QStringLiteral("it is a folder.");
-    if (!info.isFile())
+    if (!info.isFile)
         return QStringLiteral("it is not a regular file.");
-    if (info.size() > SkinReader::MaxFileSize)
+    if (info.size > SkinReader::MaxFileSize)
         return tooLarge();
     return {};
 }
@@ -309,12 +310,13 @@ QString refusalBeforeOpening(const QFileInfo &info)
 // more than the limit is read, so a file that grows meanwhile cannot fill the memory.
 QString readSkinFile(const QString &path, QByteArray &bytes)
 {
-    const QString refusal = refusalBeforeOpening(QFileInfo(path));
+    const QString refusal = refusalBeforeOpening(HostFile::status(path));
     if (!refusal.isEmpty())
         return refusal;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+    QFile file;
+    const QString unopened = HostFile::openForReading(file, path);
+    if (!unopened.isEmpty())
+        return unopened;
     bytes = file.read(SkinReader::MaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return file.errorString();

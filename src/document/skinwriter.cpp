@@ -1,10 +1,10 @@
 #include "skinwriter.h"
 
+#include "hostfile.h"
 #include "safefilewriter.h"
 #include "skinpaths.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -253,7 +253,7 @@ private:
             }
             const QString path = SkinPaths::hostPath(m_skin.AbsolutPathToSkin, entry);
             if (!m_owners.contains(SkinPaths::resolvedPath(path)))
-                QFile::remove(path); // a file that is not there or stays is passed over
+                HostFile::remove(path); // a file that is not there or stays is passed over
         }
     }
 
@@ -268,7 +268,8 @@ private:
         // A file the reader refused (too large, not a regular file) was shown empty: writing
         // that empty page over it would lose whatever it holds.
         const bool refusedAtReading = index < loadingErrors.size() && loadingErrors.at(index);
-        if (refusedAtReading && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
+        const HostFile::Status existing = HostFile::status(path);
+        if (refusedAtReading && (existing.exists || existing.isSymLink)) {
             m_problems << QStringLiteral("%1 was not saved: its file could not be read when the skin was opened, "
                                          "so it is kept as it is.")
                               .arg(describe(row, kind));

@@ -4,7 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QString>
+
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
 
 // Files for the tests to read and write, with their folders made as needed.
 namespace TestFiles {
@@ -22,6 +27,49 @@ inline QByteArray read(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Names as bytes, which Qt would re-encode where they are not valid UTF-8: these reach
+// exactly the file of those bytes, without the program's own conversion.
+inline bool writeNamed(const QByteArray &path, const QByteArray &bytes)
+{
+    std::FILE *file = std::fopen(path.constData(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) == size_t(bytes.size());
+    return std::fclose(file) == 0 && written;
+}
+
+// Every file below `folder` by its path relative to it, with its bytes.
+inline QMap<QByteArray, QByteArray> filesNamedBelow(const QByteArray &folder, const QByteArray &prefix = {})
+{
+    QMap<QByteArray, QByteArray> files;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return files;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat info;
+        if (::lstat(path.constData(), &info) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            files.insert(filesNamedBelow(path, prefix + name + '/'));
+            continue;
+        }
+        QByteArray bytes;
+        if (std::FILE *file = std::fopen(path.constData(), "rb")) {
+            char buffer[4096];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+                bytes.append(buffer, qsizetype(n));
+            std::fclose(file);
+        }
+        files.insert(prefix + name, bytes);
+    }
+    ::closedir(dir);
+    return files;
 }
 
 }
