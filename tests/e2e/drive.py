@@ -6,13 +6,16 @@ finds them; the mouse and the keyboard act on them through xdotool. Opens the de
 skin through the Open dialog, picks a page in the drawer, removes an element, drags,
 resizes, copies and pastes, adds a button through its properties dialog, zooms to
 200 % in the toolbox, saves and quits; checks the files; starts the program again and
-reopens the skin from "Open Recent".
+reopens the skin from "Open Recent". Last, starts it as a file manager or a terminal
+does, with an untouched copy of the demo skin on its command line, and saves that
+unchanged.
 
 Usage: drive.py <morvanta executable> <copy of the demo skin> <the original demo skin> <screenshot folder>
 """
 
 import filecmp
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -173,6 +176,34 @@ def second_run(exe, main_file, shots):
         stop(program, shots)
 
 
+def command_line_run(exe, original, folder, shots):
+    """`morvanta demo.skin` opens the skin at once; saved unchanged, every file is written
+    byte for byte as it was."""
+    shutil.copytree(original, folder)
+    main_file = os.path.join(folder, "demo.skin")
+    title = skin_title(main_file)
+    copied_at = time.time()
+    time.sleep(1)  # so that files the save rewrites are clearly newer
+    program = start(exe, main_file)
+    try:
+        editor = node("frame", title)
+        check_first_page(editor, node("filler", "Phone", root=editor))
+        focus_window(f"^{title}")
+        xdotool("key", "ctrl+s")
+        wait_for("the saved files", lambda: newer_files(folder, copied_at))
+        time.sleep(0.5)
+        xdotool("key", "ctrl+q")
+        status = program.wait(timeout=TIMEOUT)
+        expect(f"the program exits with status 0, not {status}", status == 0)
+    finally:
+        stop(program, shots)
+    _, mismatch, errors = filecmp.cmpfiles(original, folder, [
+        os.path.relpath(os.path.join(root, name), original) for root, _, files in os.walk(original) for name in files],
+        shallow=False)
+    expect(f"every file saved byte for byte as it was; differing: {mismatch}, missing: {errors}",
+           not mismatch and not errors)
+
+
 def main():
     if len(sys.argv) != 5:
         print(__doc__, file=sys.stderr)
@@ -183,6 +214,7 @@ def main():
         first_run(exe, main_file, shots)
         check_saved_files(skin_folder, original)
         second_run(exe, main_file, shots)
+        command_line_run(exe, original, os.path.join(os.path.dirname(skin_folder), "given"), shots)
     except (Failure, subprocess.TimeoutExpired) as failure:
         print(f"FAIL: {failure}\nThe program's error output:\n{program_output()}", file=sys.stderr)
         return 1
