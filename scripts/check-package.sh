@@ -24,7 +24,7 @@ echo "== lintian"
 lintian --fail-on error "$package"
 
 # What apt would do on this machine, without doing it.
-apt-get install --simulate -qq "./$package" >/dev/null
+apt-get install --simulate --no-install-recommends -qq "./$package" >/dev/null
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
