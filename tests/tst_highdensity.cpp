@@ -22,6 +22,21 @@ QImage probe()
     return image;
 }
 
+// The first device pixel of `area` (relative to `origin`) that differs from the probe
+// scaled by `block` from `origin`; empty when there is none.
+QString firstDifference(const QImage &shown, QPoint origin, const QRect &area, int block)
+{
+    const QImage pattern = probe();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb expected = pattern.pixel(x / block, y / block);
+            const QRgb actual = shown.pixel(origin + QPoint(x, y));
+            if (actual != expected)
+                return QStringLiteral("(%1, %2) is %3, not %4").arg(x).arg(y).arg(actual, 8, 16).arg(expected, 8, 16);
+        }
+    return {};
+}
+
 } // namespace
 
 // The editor on a screen of twice the usual density (QT_SCALE_FACTOR=2): what it shows
@@ -70,9 +85,7 @@ void TestHighDensity::phoneStaysSharp()
     // in between.
     const int block = qRound(zoom * Density);
     const QPoint probeAt = canvas->pos() * Density;
-    for (int y = 0; y < pattern.height() * block; ++y)
-        for (int x = 0; x < pattern.width() * block; ++x)
-            QCOMPARE(QColor(shown.pixel(probeAt + QPoint(x, y))), QColor(pattern.pixel(x / block, y / block)));
+    QCOMPARE(firstDifference(shown, probeAt, QRect(QPoint(0, 0), pattern.size() * block), block), QString());
 
     // The frame drawn for the device pixels is shown, pixel for pixel (at 100 %) or in
     // blocks of them (at 200 %), so its status bar's text stays as sharp as it was drawn.
@@ -98,10 +111,8 @@ void TestHighDensity::phoneStaysSharp()
         QCOMPARE(QColor(shown.pixel(x, outline.top())), red);
         QCOMPARE(QColor(shown.pixel(x, outline.bottom())), red);
     }
-    for (int y = Density; y < outline.height() - Density; ++y)
-        for (int x = Density; x < outline.width() - Density; ++x)
-            QCOMPARE(QColor(shown.pixel(outline.topLeft() + QPoint(x, y))),
-                     QColor(pattern.pixel(x / block, y / block)));
+    const QRect inside = QRect(QPoint(0, 0), outline.size()).adjusted(Density, Density, -Density, -Density);
+    QCOMPARE(firstDifference(shown, outline.topLeft(), inside, block), QString());
 }
 
 int main(int argc, char *argv[])

@@ -142,15 +142,25 @@ def first_run(exe, main_file, shots):
         time.sleep(0.5)
         screenshot(editor, os.path.join(shots, "e2e-zoom200.png"))
 
-        focus_window(f"^{title}")
-        xdotool("key", "ctrl+s")
-        wait_for("the saved files", lambda: newer_files(skin_folder, copied_at))
-        time.sleep(0.5)
-        xdotool("key", "ctrl+q")
-        status = program.wait(timeout=TIMEOUT)
-        expect(f"the program exits with status 0, not {status}", status == 0)
+        save_and_quit(program, title, skin_folder, copied_at)
     finally:
         stop(program, shots)
+
+
+def save_and_quit(program, title, skin_folder, since):
+    """Saves with Ctrl+S in the window of that title, waits for files newer than since,
+    and quits."""
+    focus_window(f"^{title}")
+    xdotool("key", "ctrl+s")
+    wait_for("the saved files", lambda: newer_files(skin_folder, since))
+    time.sleep(0.5)
+    quit_program(program)
+
+
+def quit_program(program):
+    xdotool("key", "ctrl+q")
+    status = program.wait(timeout=TIMEOUT)
+    expect(f"the program exits with status 0, not {status}", status == 0)
 
 
 def stop(program, shots):
@@ -169,9 +179,7 @@ def second_run(exe, main_file, shots):
         focus_window("^Morvanta")
         choose_from_menus("Ablage", "Open Recent", os.path.basename(main_file))
         wait_for(f'the editor titled "{title}" from Open Recent', lambda: editor.name == title)
-        xdotool("key", "ctrl+q")
-        status = program.wait(timeout=TIMEOUT)
-        expect(f"the program exits with status 0, not {status}", status == 0)
+        quit_program(program)
     finally:
         stop(program, shots)
 
@@ -188,13 +196,7 @@ def command_line_run(exe, original, folder, shots):
     try:
         editor = node("frame", title)
         check_first_page(editor, node("filler", "Phone", root=editor))
-        focus_window(f"^{title}")
-        xdotool("key", "ctrl+s")
-        wait_for("the saved files", lambda: newer_files(folder, copied_at))
-        time.sleep(0.5)
-        xdotool("key", "ctrl+q")
-        status = program.wait(timeout=TIMEOUT)
-        expect(f"the program exits with status 0, not {status}", status == 0)
+        save_and_quit(program, title, folder, copied_at)
     finally:
         stop(program, shots)
     _, mismatch, errors = filecmp.cmpfiles(original, folder, [
