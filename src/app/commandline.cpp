@@ -21,7 +21,7 @@ QString mainSkinFile(const QCoreApplication &application)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         // The way the parser ends a run on its own errors.
-        std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("Only one skin can be opened at a time.")));
+        std::fputs("Only one skin can be opened at a time.\n", stderr);
         std::exit(EXIT_FAILURE);
     }
     return files.value(0);

@@ -152,9 +152,6 @@ public:
     // "Morvanta", or the open skin's title.
     void updateWindowTitle();
 
-    // The one local file a drag from a file manager brings; empty for anything else.
-    static QString droppedFile(const QMimeData *data);
-
 signals:
     // The selected element's position in skin pixels, as the toolbox shows it.
     void positionChanged(const QString &x, const QString &y);
@@ -170,6 +167,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The one local file a drag from a file manager brings; empty for anything else.
+    static QString droppedFile(const QMimeData *data);
+
     // --- mouse handling
     bool canvasEvent(ElementCanvas *canvas, QEvent *event);
     bool labelEvent(MyStaticText *label, QEvent *event);
