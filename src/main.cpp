@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/commandline.h"
 #include "morvantaversion.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvanta"));
     QApplication::setApplicationVersion(QLatin1String(MorvantaVersion::Text));
+    const QString mainSkinFile = CommandLine::mainSkinFile(application);
     App app;
-    app.Open();
+    app.Open(mainSkinFile);
     return application.exec();
 }

@@ -86,6 +86,8 @@ private slots:
 
     void saveChangesDialogAnswers_data();
     void saveChangesDialogAnswers();
+    void openAtStart_data();
+    void openAtStart();
     void unsavedChangesAreNeverDiscardedSilently_data();
     void unsavedChangesAreNeverDiscardedSilently();
     void noPromptWithoutChanges_data();
@@ -450,6 +452,35 @@ void TestApp::cancelledOpenDialogChangesNothing()
     QVERIFY(m_prompts->messages.isEmpty());
 }
 
+void TestApp::openAtStart_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // of the file given; empty for a skin
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a skin") << QByteArray() << QString();
+    QTest::newRow("no skin") << QByteArray("TITLE=\"Only\"\r") << QString::fromLatin1(NotASkinMessage);
+}
+
+// The file given on the command line opens as "Open..." would open it: the same message
+// for a file that is no skin, and the skin at the top of "Open Recent" when it is one.
+void TestApp::openAtStart()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    QString file = writeSkin(m_dir->filePath("skin"), "Given");
+    if (!contents.isEmpty())
+        QVERIFY(TestFiles::write(file, contents));
+
+    m_app->Open(file);
+
+    const bool opened = message.isEmpty();
+    QVERIFY(m_app->mainWindow()->isVisible());
+    QCOMPARE(m_app->document().isSkinLoaded(), opened);
+    QCOMPARE(m_app->mainWindow()->windowTitle(), opened ? QStringLiteral("Given[*]") : QStringLiteral("Morvanta[*]"));
+    QCOMPARE(recentCaptions(), opened ? QStringList{"skin.txt"} : QStringList{});
+    QCOMPARE(m_prompts->lastMessage(), message);
+    QVERIFY(m_prompts->questions.isEmpty());
+}
+
 // --- the save prompt
 
 void TestApp::saveChangesDialogAnswers_data()
@@ -506,7 +537,8 @@ void TestApp::unsavedChangesAreNeverDiscardedSilently_data()
     QTest::addColumn<bool>("saveFails");
     QTest::addColumn<bool>("goesAhead");
 
-    for (const char *item : {"MenuOpen", "MenuNew", "AblageBeen"}) {
+    // "drop": a file dropped on the editor window, which opens as "Open..." does.
+    for (const char *item : {"MenuOpen", "MenuNew", "AblageBeen", "drop"}) {
         QTest::addRow("%s, Cancel", item) << item << SaveChoice::Cancel << false << false;
         QTest::addRow("%s, Save fails", item) << item << SaveChoice::Save << true << false;
         QTest::addRow("%s, Save", item) << item << SaveChoice::Save << false << true;
@@ -532,7 +564,10 @@ void TestApp::unsavedChangesAreNeverDiscardedSilently()
     QDir().mkpath(m_dir->filePath("new"));
     m_prompts->saveFileAnswers.enqueue(m_dir->filePath("new/new.txt"));
 
-    m_app->menuAction(item)->trigger();
+    if (item == QLatin1String("drop"))
+        emit m_app->mainWindow()->skinFileDropped(m_prompts->openFileAnswers.head());
+    else
+        m_app->menuAction(item)->trigger();
 
     QCOMPARE(m_prompts->questions.size(), 1);
     if (item == QLatin1String("AblageBeen")) {

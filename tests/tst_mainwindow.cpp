@@ -3,8 +3,10 @@
 #include "editor/mystatictext.h"
 #include "editor/phoneview.h"
 #include "editorfixture.h"
+#include "testfiles.h"
 
 #include <QAccessible>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,6 +36,8 @@ private slots:
     void selectAndRelease_data();
     void selectAndRelease();
     void clearAllLeavesAnEmptyPhone();
+    void dropOfOneFile_data();
+    void dropOfOneFile();
 };
 
 void TestMainWindow::window()
@@ -298,6 +302,52 @@ void TestMainWindow::clearAllLeavesAnEmptyPhone()
     QCOMPARE(e.CanvasBorderTop, 0);
     QCOMPARE(e.CanvasBorderBottom, 0);
     QCOMPARE(e.CanvasBorderRight, 0);
+}
+
+void TestMainWindow::dropOfOneFile_data()
+{
+    QTest::addColumn<QStringList>("dropped"); // paths in the temporary folder; "http:" for a web address
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("one file") << QStringList{"demo.skin"} << true;
+    QTest::newRow("two files") << QStringList{"demo.skin", "other.skin"} << false;
+    QTest::newRow("a folder") << QStringList{"Bitmaps"} << false;
+    QTest::newRow("no such file") << QStringList{"gone.skin"} << false;
+    QTest::newRow("a web address") << QStringList{"http:"} << false;
+}
+
+// Only a single local file is taken, and the window passes it on once the drop is over,
+// so that the file manager never waits on what opening it asks.
+void TestMainWindow::dropOfOneFile()
+{
+    QFETCH(QStringList, dropped);
+    QFETCH(bool, opens);
+    EditorFixture f;
+    MainWindow &e = f.editor();
+    QVERIFY(e.acceptDrops());
+    QList<QUrl> urls;
+    for (const QString &name : dropped) {
+        if (name == QLatin1String("http:")) {
+            urls << QUrl(QStringLiteral("http://example.org/demo.skin"));
+            continue;
+        }
+        if (name.endsWith(QLatin1String(".skin")) && name != QLatin1String("gone.skin"))
+            QVERIFY(TestFiles::write(f.dir.filePath(name), "TITLE=\"Dropped\"\r"));
+        urls << QUrl::fromLocalFile(f.dir.filePath(name));
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    QSignalSpy requested(&e, &MainWindow::skinFileDropped);
+
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&e, &enter);
+    QCOMPARE(enter.isAccepted(), opens);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&e, &drop);
+    QVERIFY(requested.isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(requested.size(), opens ? 1 : 0);
+    if (opens)
+        QCOMPARE(requested.first().first().toString(), f.dir.filePath(dropped.first()));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
@@ -32,6 +33,17 @@ std::unique_ptr<Prompts> realDialogsUnlessGiven(std::unique_ptr<Prompts> prompts
     return std::make_unique<QtPrompts>();
 }
 
+// Every size the desktop's icon theme gets, so that the window manager picks the one
+// drawn for its size rather than a blurred copy of the largest.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/icons/hicolor"));
+    for (const QString &size : sizes.entryList(QDir::Dirs))
+        icon.addFile(sizes.filePath(size + QStringLiteral("/apps/morvanta.png")));
+    return icon;
+}
+
 } // namespace
 
 App::App(std::unique_ptr<Prompts> prompts, QObject *parent)
@@ -40,10 +52,7 @@ App::App(std::unique_ptr<Prompts> prompts, QObject *parent)
 {
     Q_INIT_RESOURCE(morvanta);
     Q_INIT_RESOURCE(help);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/morvanta64.png"));
-    icon.addFile(QStringLiteral(":/icons/morvanta.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(applicationIcon());
 
     m_mainWindow = new MainWindow(m_document, m_view, *m_prompts);
     m_mainWindow->installEventFilter(this);
@@ -59,6 +68,7 @@ App::App(std::unique_ptr<Prompts> prompts, QObject *parent)
     m_toolWindow->setAttribute(Qt::WA_QuitOnClose, false);
     m_toolWindow->followWindow(m_mainWindow);
     connect(m_mainWindow, &MainWindow::positionChanged, m_toolWindow, &ToolWindow::showPosition);
+    connect(m_mainWindow, &MainWindow::skinFileDropped, this, &App::openSkinFile);
     buildMenus();
     EnableMenuItems();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::Close);
@@ -70,13 +80,15 @@ App::~App()
     delete m_mainWindow;
 }
 
-void App::Open()
+void App::Open(const QString &mainSkinFile)
 {
     buildRecentMenu();
     EnableMenuItems();
     m_mainWindow->show();
     m_toolWindow->placeBesideWindow();
     m_toolWindow->show();
+    if (!mainSkinFile.isEmpty())
+        readMainSkinFile(mainSkinFile);
 }
 
 void App::Close()
@@ -138,6 +150,13 @@ void App::buildRecentMenu()
         item->setObjectName(QStringLiteral("MenuRecent%1").arg(entry.index));
         connect(item, &QAction::triggered, this, [this, index = entry.index] { MenuRecent_Action(index); });
     }
+}
+
+void App::openSkinFile(const QString &path)
+{
+    if (saveChangesDialog())
+        return;
+    readMainSkinFile(path);
 }
 
 void App::MenuRecent_Action(int index)

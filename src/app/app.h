@@ -34,8 +34,9 @@ public:
     explicit App(std::unique_ptr<Prompts> prompts = nullptr, QObject *parent = nullptr);
     ~App() override;
 
-    // Builds the menus, shows the editor window and places the toolbox beside it.
-    void Open();
+    // Builds the menus, shows the editor window and places the toolbox beside it; then
+    // reads the main skin file given, if any, as "Open..." would.
+    void Open(const QString &mainSkinFile = {});
     // At the end of the run: saves the preferences store.
     void Close();
 
@@ -56,6 +57,8 @@ public:
     bool write();
     // True when the user cancelled, or when saving failed, so nothing unsaved is lost.
     bool saveChangesDialog();
+    // Reads a main skin file given by path, as "Open..." would: asking to save first.
+    void openSkinFile(const QString &path);
 
     // --- menus
     void EnableMenuItems();

@@ -1,6 +1,7 @@
 #include "elementcanvas.h"
 
 #include "elementaccessible.h"
+#include "outline.h"
 #include "widgets/accessiblefactory.h"
 
 #include <QPainter>
@@ -46,8 +47,6 @@ void ElementCanvas::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!m_picture.isNull())
         painter.drawPixmap(0, 0, m_picture);
-    if (m_outlined) {
-        painter.setPen(QColor(255, 0, 0));
-        painter.drawRect(0, 0, width() - 1, height() - 1);
-    }
+    if (m_outlined)
+        Outline::draw(painter, rect(), QColor(255, 0, 0));
 }

@@ -10,7 +10,11 @@
 #include "widgets/carbondeclares.h"
 #include "widgets/viewoptions.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLayout>
+#include <QMimeData>
 
 MainWindow::MainWindow(SkinDocument &document, ViewOptions &view, Prompts &prompts, QWidget *parent)
     : QMainWindow(parent)
@@ -20,6 +24,8 @@ MainWindow::MainWindow(SkinDocument &document, ViewOptions &view, Prompts &promp
     , m_phoneView(new PhoneView(this))
 {
     setCentralWidget(m_phoneView);
+    // The controls on the phone take no drops, so a file dropped anywhere lands here.
+    setAcceptDrops(true);
     m_phoneView->installEventFilter(this);
     m_phoneView->setFrameZoom(zoom());
     setPhoneViewZoom(zoom());
@@ -78,6 +84,31 @@ void MainWindow::updateWindowTitle()
 {
     const QByteArray &title = skin().SkinTitle;
     setWindowTitle((title.isEmpty() ? QStringLiteral("Morvanta") : QString::fromLatin1(title)) + QStringLiteral("[*]"));
+}
+
+QString MainWindow::droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QString path = data->urls().first().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opening asks to save and may show a message; the file manager that dragged must
+    // not wait for that, so it happens once the drop is over.
+    QMetaObject::invokeMethod(this, [this, path] { emit skinFileDropped(path); }, Qt::QueuedConnection);
 }
 
 QSize MainWindow::windowSizeForZoom(double zoomFactor) const

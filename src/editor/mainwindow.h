@@ -20,6 +20,7 @@
 
 class ElementCanvas;
 class MyStaticText;
+class QMimeData;
 class QKeyEvent;
 class QMouseEvent;
 class PhoneView;
@@ -154,14 +155,21 @@ public:
 signals:
     // The selected element's position in skin pixels, as the toolbox shows it.
     void positionChanged(const QString &x, const QString &y);
+    // A file was dropped on the window, to be opened as the main skin file.
+    void skinFileDropped(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // While an element is selected the keys do nothing.
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // The one local file a drag from a file manager brings; empty for anything else.
+    static QString droppedFile(const QMimeData *data);
+
     // --- mouse handling
     bool canvasEvent(ElementCanvas *canvas, QEvent *event);
     bool labelEvent(MyStaticText *label, QEvent *event);

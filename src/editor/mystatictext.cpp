@@ -2,6 +2,7 @@
 
 #include "editorcursors.h"
 #include "elementaccessible.h"
+#include "outline.h"
 #include "widgets/accessiblefactory.h"
 
 #include <QApplication>
@@ -203,8 +204,7 @@ void MyStaticText::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const int w = width();
     const int h = height();
-    painter.setPen(QColor(255, 0, 0));
-    painter.drawRect(0, 0, w - 1, h - 1);
+    Outline::draw(painter, rect(), QColor(255, 0, 0));
     const QPoint corners[] = {{0, 0}, {w - Handle, 0}, {0, h - Handle}, {w - Handle, h - Handle}};
     for (const QPoint &corner : corners) {
         painter.fillRect(corner.x(), corner.y(), Handle, Handle, Qt::white);

@@ -31,13 +31,27 @@ QString PhoneView::framePathForZoom(double zoom)
 
 void PhoneView::setFrameZoom(double zoom)
 {
-    m_framePath = framePathForZoom(zoom);
-    m_frame = QPixmap(m_framePath);
+    m_frameZoom = zoom;
+    loadFrame();
     update();
+}
+
+void PhoneView::loadFrame()
+{
+    // On a high-density screen a phone pixel covers more device pixels than the zoom
+    // says: the frame drawn for that many is shown, pixel for pixel where there is one.
+    const QString path = framePathForZoom(m_frameZoom * devicePixelRatioF());
+    if (path == m_framePath)
+        return;
+    m_framePath = path;
+    m_frame = QPixmap(path);
 }
 
 void PhoneView::paintEvent(QPaintEvent *)
 {
+    // The window may have moved to a screen of another density since the last time.
+    loadFrame();
     QPainter painter(this);
+    // No smoothing: scaled frames keep hard pixel edges, as the skin's pictures do.
     painter.drawPixmap(rect(), m_frame);
 }

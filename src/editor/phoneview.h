@@ -17,7 +17,8 @@ public:
     void setFrameZoom(double zoom);
     // The fixed size for a zoom factor.
     void setSizeForZoom(double zoom) { setFixedSize(sizeForZoom(zoom)); }
-    // The resource path of the frame shown.
+    // The resource path of the frame shown: the one drawn for the zoom times the
+    // screen's device pixel ratio.
     QString framePath() const { return m_framePath; }
 
     static QSize sizeForZoom(double zoom);
@@ -27,6 +28,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void loadFrame();
+
+    double m_frameZoom = 1.0;
     QString m_framePath;
     QPixmap m_frame;
 };

@@ -52,8 +52,8 @@ def program_output():
     return _program_log.read()
 
 
-def start(exe):
-    """Starts the program and waits for its accessibility tree, which is the one searched
+def start(exe, *arguments):
+    """Starts the program with its arguments and waits for its accessibility tree, which is the one searched
     from now on.
 
     Now and then, with the machine busy, the program cannot connect to a display that
@@ -62,7 +62,7 @@ def start(exe):
     global _program, _program_pid, _program_log
     for attempt in range(3):
         log = _program_log = tempfile.TemporaryFile(mode="w+")
-        _program = subprocess.Popen([exe], stderr=log)
+        _program = subprocess.Popen([exe, *arguments], stderr=log)
         _program_pid = _program.pid
         if wait_for("the program's accessibility tree", lambda: application() or _program.poll() is not None):
             if _program.poll() is None:

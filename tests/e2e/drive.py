@@ -6,13 +6,16 @@ finds them; the mouse and the keyboard act on them through xdotool. Opens the de
 skin through the Open dialog, picks a page in the drawer, removes an element, drags,
 resizes, copies and pastes, adds a button through its properties dialog, zooms to
 200 % in the toolbox, saves and quits; checks the files; starts the program again and
-reopens the skin from "Open Recent".
+reopens the skin from "Open Recent". Last, starts it as a file manager or a terminal
+does, with an untouched copy of the demo skin on its command line, and saves that
+unchanged.
 
 Usage: drive.py <morvanta executable> <copy of the demo skin> <the original demo skin> <screenshot folder>
 """
 
 import filecmp
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -139,15 +142,25 @@ def first_run(exe, main_file, shots):
         time.sleep(0.5)
         screenshot(editor, os.path.join(shots, "e2e-zoom200.png"))
 
-        focus_window(f"^{title}")
-        xdotool("key", "ctrl+s")
-        wait_for("the saved files", lambda: newer_files(skin_folder, copied_at))
-        time.sleep(0.5)
-        xdotool("key", "ctrl+q")
-        status = program.wait(timeout=TIMEOUT)
-        expect(f"the program exits with status 0, not {status}", status == 0)
+        save_and_quit(program, title, skin_folder, copied_at)
     finally:
         stop(program, shots)
+
+
+def save_and_quit(program, title, skin_folder, since):
+    """Saves with Ctrl+S in the window of that title, waits for files newer than since,
+    and quits."""
+    focus_window(f"^{title}")
+    xdotool("key", "ctrl+s")
+    wait_for("the saved files", lambda: newer_files(skin_folder, since))
+    time.sleep(0.5)
+    quit_program(program)
+
+
+def quit_program(program):
+    xdotool("key", "ctrl+q")
+    status = program.wait(timeout=TIMEOUT)
+    expect(f"the program exits with status 0, not {status}", status == 0)
 
 
 def stop(program, shots):
@@ -166,11 +179,31 @@ def second_run(exe, main_file, shots):
         focus_window("^Morvanta")
         choose_from_menus("Ablage", "Open Recent", os.path.basename(main_file))
         wait_for(f'the editor titled "{title}" from Open Recent', lambda: editor.name == title)
-        xdotool("key", "ctrl+q")
-        status = program.wait(timeout=TIMEOUT)
-        expect(f"the program exits with status 0, not {status}", status == 0)
+        quit_program(program)
     finally:
         stop(program, shots)
+
+
+def command_line_run(exe, original, folder, shots):
+    """`morvanta demo.skin` opens the skin at once; saved unchanged, every file is written
+    byte for byte as it was."""
+    shutil.copytree(original, folder)
+    main_file = os.path.join(folder, "demo.skin")
+    title = skin_title(main_file)
+    copied_at = time.time()
+    time.sleep(1)  # so that files the save rewrites are clearly newer
+    program = start(exe, main_file)
+    try:
+        editor = node("frame", title)
+        check_first_page(editor, node("filler", "Phone", root=editor))
+        save_and_quit(program, title, folder, copied_at)
+    finally:
+        stop(program, shots)
+    _, mismatch, errors = filecmp.cmpfiles(original, folder, [
+        os.path.relpath(os.path.join(root, name), original) for root, _, files in os.walk(original) for name in files],
+        shallow=False)
+    expect(f"every file saved byte for byte as it was; differing: {mismatch}, missing: {errors}",
+           not mismatch and not errors)
 
 
 def main():
@@ -183,6 +216,7 @@ def main():
         first_run(exe, main_file, shots)
         check_saved_files(skin_folder, original)
         second_run(exe, main_file, shots)
+        command_line_run(exe, original, os.path.join(os.path.dirname(skin_folder), "given"), shots)
     except (Failure, subprocess.TimeoutExpired) as failure:
         print(f"FAIL: {failure}\nThe program's error output:\n{program_output()}", file=sys.stderr)
         return 1

@@ -2,7 +2,7 @@
 //
 //   morvanta_drawresources <output folder>
 //
-// writes images/, cursors/ and icons/ below the output folder (normally
+// writes images/, cursors/ and icons/hicolor/ below the output folder (normally
 // src/resources). Everything is drawn with QPainter, each size on its own
 // pixel grid, so that nothing is a scaled copy of something else.
 
@@ -566,11 +566,15 @@ int main(int argc, char *argv[])
         {drawMoveCursor(), "cursors/move.png"},
         {drawDiagonalCursor(45), "cursors/resizeleft.png"},
         {drawDiagonalCursor(-45), "cursors/resizeright.png"},
-        {drawAppIcon(256), "icons/morvanta.png"},
-        {drawAppIcon(64), "icons/morvanta64.png"},
     };
     bool ok = true;
     for (const auto &output : outputs)
         ok = save(output.image, root, QString::fromLatin1(output.path)) && ok;
+    // The application icon in the sizes desktops look for, each drawn at its size; the
+    // program takes them as its window icon too.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString path = QStringLiteral("icons/hicolor/%1x%1/apps/morvanta.png").arg(size);
+        ok = save(drawAppIcon(size), root, path) && ok;
+    }
     return ok ? 0 : 1;
 }
