@@ -40,7 +40,9 @@ inline bool writeNamed(const QByteArray &path, const QByteArray &bytes)
     return std::fclose(file) == 0 && written;
 }
 
-// Every file below `folder` by its path relative to it, with its bytes.
+// Every file and link below `folder` by its path relative to it, with the bytes of the
+// regular file it is or leads to. FIFOs and devices are passed over, and never read:
+// opening a FIFO would block the test.
 inline QMap<QByteArray, QByteArray> filesNamedBelow(const QByteArray &folder, const QByteArray &prefix = {})
 {
     QMap<QByteArray, QByteArray> files;
@@ -59,8 +61,14 @@ inline QMap<QByteArray, QByteArray> filesNamedBelow(const QByteArray &folder, co
             files.insert(filesNamedBelow(path, prefix + name + '/'));
             continue;
         }
+        if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+            continue;
         QByteArray bytes;
-        if (std::FILE *file = std::fopen(path.constData(), "rb")) {
+        struct stat target;
+        std::FILE *file = ::stat(path.constData(), &target) == 0 && S_ISREG(target.st_mode)
+            ? std::fopen(path.constData(), "rb")
+            : nullptr;
+        if (file) {
             char buffer[4096];
             for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
                 bytes.append(buffer, qsizetype(n));
