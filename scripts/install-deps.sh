@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth xdotool imagemagick
-          at-spi2-core dbus-daemon python3-pyatspi)
+          at-spi2-core dbus-daemon python3-pyatspi
+          clang libclang-rt-14-dev) # the fuzz targets (scripts/fuzz.sh)
 
 missing=()
 for package in "${packages[@]}"; do
