@@ -1,7 +1,7 @@
 // Reads the input as the editor reads a picture a skin names: the header check, then
 // the decoding. A picture that reads must read the same a second time (nothing of it
 // comes from memory the decoder left alone), and, written out as a BMP and read back,
-// must give the same pixels.
+// must give the same colours.
 
 #include "document/picturefile.h"
 
@@ -72,12 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (inColour(read(PictureReference)) != colours)
         fail("the same file read twice gave different pixels");
 
-    if (!colours.save(skinFolder() + QStringLiteral("Bitmaps/written.bmp"), "BMP"))
+    // Qt writes 24-bit BMPs, which hold no alpha channel.
+    const QImage opaque = colours.convertToFormat(QImage::Format_RGB32);
+    if (!opaque.save(skinFolder() + QStringLiteral("Bitmaps/written.bmp"), "BMP"))
         fail("the picture could not be written as a BMP");
     const QImage written = read(WrittenReference);
     if (written.isNull())
         fail("a BMP written from a picture read could not be read");
-    if (inColour(written) != colours)
+    if (inColour(written) != opaque)
         fail("a BMP written from a picture read gives other pixels");
     return 0;
 }
