@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth xdotool imagemagick
           at-spi2-core dbus-daemon python3-pyatspi
-          desktop-file-utils appstream dpkg-dev file lintian)
+          desktop-file-utils appstream dpkg-dev file lintian # the package check
+          clang libclang-rt-14-dev) # the fuzz targets (scripts/fuzz.sh)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -73,6 +73,10 @@ private slots:
     void encipherRoundTrip();
     void encipherRule();
     void encryptionKey();
+    void keysReadAsTheyWillBeSaved_data();
+    void keysReadAsTheyWillBeSaved();
+    void locationReadsAsItWillBeSaved_data();
+    void locationReadsAsItWillBeSaved();
     void hostileBlocks_data();
     void hostileBlocks();
     void everyTruncationAndByteChangeIsSafe();
@@ -276,6 +280,58 @@ void TestBDictionary::encryptionKey()
     QCOMPARE(BDictionary::EncryptionKey("abc"), BDictionary::EncryptionKey("abc"));
     QVERIFY(BDictionary::EncryptionKey("abc") != BDictionary::EncryptionKey("abd"));
     QVERIFY(BDictionary::EncryptionKey("") != BDictionary::EncryptionKey(QByteArray(1, '\0')));
+}
+
+void TestBDictionary::keysReadAsTheyWillBeSaved_data()
+{
+    QTest::addColumn<QByteArray>("keyBytes");
+    QTest::addColumn<quint32>("encoding");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("UTF-16 with a lone surrogate") << QByteArray::fromHex("0061D82C") << quint32(0x10000100)
+                                                  << QStringLiteral("a?");
+    QTest::newRow("UTF-8 with a byte UTF-8 has not") << QByteArray("a\xff") << BDictionary::Utf8Encoding
+                                                     << QStringLiteral("a\uFFFD");
+    QTest::newRow("Latin-1") << QByteArray("\xe4") << quint32(0x0201) << QStringLiteral("\u00e4");
+}
+
+// Keys are saved as UTF-8; one read as something UTF-8 cannot hold would come back as
+// another key.
+void TestBDictionary::keysReadAsTheyWillBeSaved()
+{
+    QFETCH(QByteArray, keyBytes);
+    QFETCH(quint32, encoding);
+    QFETCH(QString, key);
+    const QByteArray keyBlock = BDictionary::StringData(BDictionary::Text{keyBytes, encoding});
+    const Dictionary read =
+        BDictionary::Convert(dictionaryBlock({10, quint32(10 + keyBlock.size())}, keyBlock + five));
+    QCOMPARE(read.entries().value(0).key, key);
+    QCOMPARE(BDictionary::Convert(BDictionary::Convert(read)), read);
+}
+
+void TestBDictionary::locationReadsAsItWillBeSaved_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("local file") << QByteArray("file:///skins/My%20Skin/main.txt")
+                                << QByteArray("file:///skins/My%20Skin/main.txt");
+    QTest::newRow("second # in the fragment") << QByteArray("file:///a#b#c") << QByteArray("file:///a#b%23c");
+    // These do not parse, have no encoded form and are saved as the empty location.
+    QTest::newRow("host with a byte no host holds") << QByteArray("file://v\xffkins/demo/demo.skin") << QByteArray();
+    QTest::newRow("unclosed IPv6 host") << QByteArray("http://[::1/skin") << QByteArray();
+    QTest::newRow("port out of range") << QByteArray("http://host:99999/skin") << QByteArray();
+}
+
+// Read as it was stored, such a location would be saved as another value.
+void TestBDictionary::locationReadsAsItWillBeSaved()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(QByteArray, saved);
+    const QVariant read = BDictionary::ToVariant(QByteArray::fromHex("017D") + address);
+    QCOMPARE(read.metaType(), QMetaType::fromType<QUrl>());
+    QCOMPARE(read.toUrl().toEncoded(), saved);
+    const QVariant readBack = BDictionary::ToVariant(BDictionary::VariantData(read));
+    QCOMPARE(readBack.metaType(), QMetaType::fromType<QUrl>());
+    QCOMPARE(readBack, read);
 }
 
 void TestBDictionary::hostileBlocks_data()

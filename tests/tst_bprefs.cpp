@@ -44,6 +44,8 @@ private slots:
     void unusableFileGivesEmptyStore();
     void readsLaterVersionsAndEncipheredBodies_data();
     void readsLaterVersionsAndEncipheredBodies();
+    void readsStoredFileOfEveryKind_data();
+    void readsStoredFileOfEveryKind();
     void saveWithoutLoadingKeepsFileContents();
     void failedSaveKeepsOldFile();
     void saveIntoUncreatableFolderFails();
@@ -197,6 +199,46 @@ void TestBPrefs::readsLaterVersionsAndEncipheredBodies()
     QVERIFY(TestFiles::write(path(), bytes));
     QCOMPARE(BPrefs::GenerateKey().size(), 65);
     QCOMPARE(BPrefs(path()).Value("RECENT_0"), QVariant(QStringLiteral("main.txt")));
+}
+
+// Files written by this version and kept: a change of the format that writes and reads
+// back alike, but reads no older file, shows here. They also seed the fuzzer.
+void TestBPrefs::readsStoredFileOfEveryKind_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain") << "every-kind.prefs";
+    QTest::newRow("enciphered") << "every-kind-enciphered.prefs";
+}
+
+void TestBPrefs::readsStoredFileOfEveryKind()
+{
+    QFETCH(QString, fileName);
+    const QString stored = QFINDTESTDATA("data/prefs/" + fileName);
+    QVERIFY(!stored.isEmpty());
+    const BPrefs prefs(stored);
+
+    Dictionary recent;
+    recent.insert("recent_0", QStringLiteral("/skins/demo/demo.skin"));
+    recent.insert("recent_0_counter", 3);
+    const QList<std::pair<QString, QVariant>> expected{
+        {"app_vers", BPrefs::versionCode(0, 1, 0, 0, 0)},
+        {"integer", -7},
+        {"double", -1.25},
+        {"date", QDateTime(QDate(2024, 2, 29), QTime(13, 5, 9))},
+        {"text", QStringLiteral("Grüße")},
+        {"latin1 text", QVariant::fromValue(BDictionary::Text{QByteArray("Gr\xfc\xdf" "e"), 0x0201})},
+        {"boolean", true},
+        {"colour", QColor(1, 2, 3)},
+        {"nil", QVariant()},
+        {"bytes", QByteArray("\0\1\2", 3)},
+        {"recent", QVariant::fromValue(recent)},
+        {"location", QUrl::fromLocalFile(QStringLiteral("/skins/demo/demo.skin"))},
+    };
+    for (const auto &[key, value] : expected) {
+        QVERIFY2(prefs.HasKey(key), qPrintable(key));
+        QCOMPARE(prefs.Value(key).metaType(), value.metaType());
+        QCOMPARE(prefs.Value(key), value);
+    }
 }
 
 void TestBPrefs::saveWithoutLoadingKeepsFileContents()

@@ -132,7 +132,9 @@ Dictionary readDictionary(QByteArrayView block, int depth)
         if (key.metaType() == QMetaType::fromType<QString>())
             keyText = key.toString();
         else if (key.metaType() == QMetaType::fromType<Text>())
-            keyText = key.value<Text>().toString();
+            // Keys are saved as UTF-8: one that it cannot hold (a lone UTF-16 surrogate)
+            // is read as it will be saved.
+            keyText = QString::fromUtf8(key.value<Text>().toString().toUtf8());
         else
             continue; // the store only knows text keys
         result.insert(keyText, readValue(block.sliced(valueStart, valueEnd - valueStart), depth + 1));
@@ -423,7 +425,11 @@ QVariant ToFolderItem(QByteArrayView block)
     const QByteArrayView address = payload(block);
     if (address == QByteArrayView(&NoAddress, 1))
         return QUrl();
-    return QUrl::fromEncoded(address.toByteArray());
+    // Read as it will be saved: Qt encodes some addresses otherwise than they were
+    // stored (a second "#" in the fragment), and one that does not parse not at all,
+    // which saves it as the empty location.
+    const QUrl saved = QUrl::fromEncoded(QUrl::fromEncoded(address.toByteArray()).toEncoded());
+    return saved.isValid() ? saved : QUrl();
 }
 
 QByteArray JoinMemoryBlocks(const QList<QByteArray> &blocks)

@@ -26,7 +26,9 @@
 //   nil (51)          an invalid QVariant or a null pointer
 //   byte block (71)   QByteArray
 //   dictionary (91)   BDictionary::Dictionary
-//   file location (381) QUrl; an empty one is written as a single zero byte
+//   file location (381) QUrl; an empty one is written as a single zero byte; an
+//                     address reads as the value it is saved as (empty when it does
+//                     not parse)
 // Any other kind has no type code: VariantData refuses it (an empty block) and a
 // dictionary leaves such entries out.
 //
@@ -133,7 +135,9 @@ QByteArray ToMemoryBlock(QByteArrayView block);
 QByteArray DictionaryData(const Dictionary &value);
 Dictionary ToDictionary(QByteArrayView block);
 QByteArray FolderItemData(const QUrl &value);
-QVariant ToFolderItem(QByteArrayView block); // QUrl, or nil for fewer than 3 bytes
+// QUrl as it will be saved, empty for an address that does not parse; nil for fewer
+// than 3 bytes.
+QVariant ToFolderItem(QByteArrayView block);
 
 QByteArray JoinMemoryBlocks(const QList<QByteArray> &blocks);
 
