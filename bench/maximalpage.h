@@ -67,6 +67,39 @@ inline QStringList buildMaximalPage(SkinDocument &document, const QString &folde
     return files;
 }
 
+// Adds popup 0 over the page: 160 x 200 at (24, 30), every popup kind at every slot,
+// each element with pictures of its own. Returns its picture files.
+inline QStringList buildMaximalPopup(SkinDocument &document, const QString &folder)
+{
+    Skin &skin = document.skin();
+    QStringList files;
+    const auto save = [&](const QString &name, const QImage &image) {
+        image.save(folder + QStringLiteral("/Bitmaps/") + name, "BMP");
+        files << folder + QStringLiteral("/Bitmaps/") + name;
+        return "Bitmaps:" + name.toLatin1();
+    };
+    skin.PopUpProperties = {{"0", "popup_0", "Popup"}};
+    skin.sizePopupTables();
+    skin.PopupLocationProperties.setRecord(0, 0, {"24", "30", "160", "200"});
+    skin.PopupBackgroundProperties[0] = save(QStringLiteral("popup.bmp"), pattern(160, 200, false));
+    for (const ElementKind &kind : ElementKinds::all()) {
+        if (kind.surface != Surface::Popup || kind.pictureColumn() < 0)
+            continue;
+        ElementTable &table = skin.table(kind);
+        for (int slot = 0; slot < table.slotCount(); ++slot) {
+            QList<QByteArray> record(table.columnCount());
+            record[kind.xColumn()] = QByteArray::number(slot * 5 % 128);
+            record[kind.yColumn()] = QByteArray::number(slot * 9 % 168);
+            const QString name = QStringLiteral("%1_%2").arg(kind.identifierText()).arg(slot);
+            record[kind.pictureColumn()] = save(name + QStringLiteral(".bmp"), pattern(32, 32, false));
+            if (kind.maskColumn() >= 0)
+                record[kind.maskColumn()] = save(name + QStringLiteral("_mask.bmp"), pattern(32, 32, true));
+            table.setRecord(0, slot, record);
+        }
+    }
+    return files;
+}
+
 // The editor window, shown, with the maximal page in the document. Make it after the
 // QApplication.
 struct Editor
