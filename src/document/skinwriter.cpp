@@ -1,5 +1,6 @@
 #include "skinwriter.h"
 
+#include "filebytes.h"
 #include "safefilewriter.h"
 #include "skinpaths.h"
 
@@ -154,6 +155,15 @@ LineBuilder buildPopupFile(const Skin &skin, int popup)
     return out;
 }
 
+// A file that already holds exactly these bytes is left alone: it keeps its time, and a
+// save that changed one page costs one flush to disk instead of one per file.
+Result writeChanged(const QString &path, const QByteArray &bytes)
+{
+    if (FileBytes::equal(path, bytes))
+        return {};
+    return SafeFileWriter::write(path, bytes);
+}
+
 QString quotedText(const QByteArray &value)
 {
     return QLatin1Char('"') + QString::fromLatin1(value) + QLatin1Char('"');
@@ -274,7 +284,7 @@ private:
                               .arg(describe(row, kind));
             return;
         }
-        const Result written = SafeFileWriter::write(path, built.bytes());
+        const Result written = writeChanged(path, built.bytes());
         if (!written.ok()) {
             m_problems << QStringLiteral("%1 was not saved. %2").arg(describe(row, kind), written.text());
             return;
@@ -291,7 +301,7 @@ private:
                               .arg(m_skin.MainSkinFile, built.lineBreakProblem());
             return;
         }
-        const Result written = SafeFileWriter::write(mainSkinFilePath(), built.bytes());
+        const Result written = writeChanged(mainSkinFilePath(), built.bytes());
         if (!written.ok())
             m_problems << written.text();
     }
