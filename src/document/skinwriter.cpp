@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // Builds the lines of one file, each ending with a carriage return, and notes the
@@ -40,8 +43,13 @@ public:
     }
     void path(const QByteArray &value)
     {
-        QByteArray written = value;
-        quoted(written.replace(':', '/'));
+        separate();
+        check(value);
+        m_bytes += '"';
+        const qsizetype start = m_bytes.size();
+        m_bytes += value;
+        std::replace(m_bytes.begin() + start, m_bytes.end(), ':', '/');
+        m_bytes += '"';
     }
     void end() { m_bytes += '\r'; }
 
@@ -57,7 +65,8 @@ private:
     }
     void check(const QByteArray &value)
     {
-        if (!m_lineBreakProblem.isEmpty() || (!value.contains('\r') && !value.contains('\n')))
+        const auto holds = [&value](char c) { return std::memchr(value.constData(), c, size_t(value.size())); };
+        if (!m_lineBreakProblem.isEmpty() || (!holds('\r') && !holds('\n')))
             return;
         m_lineBreakProblem = QStringLiteral("a value on its line %1 (%2) holds a line break.")
                                  .arg(m_lineNumber)
