@@ -37,11 +37,25 @@ public:
     // How many pictures were decoded since the cache was made; the rest came from it.
     int decodeCount() const { return m_decodeCount; }
 
+    // What one stat tells of a file; `regular` is false for anything but a regular file.
+    struct FileStamp
+    {
+        bool regular = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedSeconds = 0;
+        qint64 modifiedNanoseconds = 0;
+        qint64 changedSeconds = 0;
+        qint64 changedNanoseconds = 0;
+        bool operator==(const FileStamp &other) const;
+    };
+
 private:
     struct Decoded
     {
         QImage image;
-        QByteArray stamp;
+        FileStamp stamp;
         QByteArray version;
     };
     QCache<QString, Decoded> m_decoded;
