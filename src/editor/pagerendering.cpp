@@ -120,9 +120,10 @@ QPixmap MainWindow::preparedPicture(const DecodedPicture &picture, const Decoded
     QByteArray key;
     // Pictures too fresh to be trusted later have no version: what is made from them is not kept.
     if (!picture.version.isEmpty() && (!masked || !mask.version.isEmpty())) {
-        key = "picture";
+        key.reserve(64 + picture.version.size() + mask.version.size());
+        key += 'p'; // not "today"
         for (const int side : {fullSize.width(), fullSize.height(), shownSize.width(), shownSize.height()})
-            PixmapCache::appendPart(key, QByteArray::number(side));
+            PixmapCache::appendNumber(key, side);
         PixmapCache::appendPart(key, picture.version);
         PixmapCache::appendPart(key, masked ? mask.version : QByteArray());
     }
@@ -315,9 +316,9 @@ bool MainWindow::LoadToday()
         // Made from the built-in pictures alone: the colours, height and zoom are all it depends on.
         QByteArray key = "today";
         for (const QColor &colour : {colors.text, colors.selectedText, colors.highlight})
-            PixmapCache::appendPart(key, QByteArray::number(colour.rgba()));
+            PixmapCache::appendNumber(key, colour.rgba());
         for (const int number : {height, maxHeight})
-            PixmapCache::appendPart(key, QByteArray::number(number));
+            PixmapCache::appendNumber(key, number);
         PixmapCache::appendPart(key, QByteArray::number(zoom(), 'g', 17));
         const QPixmap view = m_prepared.get(key, [&] {
             return QPixmap::fromImage(

@@ -408,8 +408,8 @@ bool Drawer1::listElements(const ElementKind &kind)
         // A picture too fresh to be trusted later has no version: its thumbnail is not kept.
         QByteArray key;
         if (!version.isEmpty()) {
-            PixmapCache::appendPart(key, QByteArray::number(size.width()));
-            PixmapCache::appendPart(key, QByteArray::number(size.height()));
+            PixmapCache::appendNumber(key, size.width());
+            PixmapCache::appendNumber(key, size.height());
             PixmapCache::appendPart(key, version);
         }
         item->setIcon(m_thumbnails.get(key, [&] {

@@ -10,10 +10,14 @@ void PixmapCache::clear()
     m_pixmaps.clear();
 }
 
+void PixmapCache::appendNumber(QByteArray &key, qint64 number)
+{
+    key.append(reinterpret_cast<const char *>(&number), sizeof number);
+}
+
 void PixmapCache::appendPart(QByteArray &key, const QByteArray &part)
 {
-    key += QByteArray::number(part.size());
-    key += ':';
+    appendNumber(key, part.size());
     key += part;
 }
 

@@ -29,8 +29,9 @@ public:
 
     void clear();
 
-    // Appends one part of a key, its length first so that no two lists of parts make the
-    // same key.
+    // Append the parts of a key: a number as eight bytes, other parts with their length
+    // first, so that no two lists of parts make the same key.
+    static void appendNumber(QByteArray &key, qint64 number);
     static void appendPart(QByteArray &key, const QByteArray &part);
 
 private:
