@@ -6,6 +6,7 @@
 #include "document/skinpaths.h"
 #include "document/skinreader.h"
 #include "document/skinwriter.h"
+#include "largeskin.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,68 +18,19 @@
 #include <functional>
 #include <vector>
 
+using namespace LargeSkin;
+
 namespace {
 
-constexpr int Pages = 100;
-constexpr int Popups = 100;
-constexpr int Slots = 20;
 constexpr int Runs = 5;
 
-QByteArray number(int n)
-{
-    return QByteArray::number(n);
-}
-
-// Every column filled; paths look like the pictures of a real skin.
-void fill(ElementTable &table, const RecordFormat &format, int plane, int slotCount)
-{
-    for (int slot = 0; slot < slotCount; ++slot) {
-        for (int column = 0; column < format.columnCount; ++column) {
-            QByteArray value = format.isRaw(column) ? number(slot + column)
-                : format.isPath(column)             ? "Bitmaps:p" + number(plane) + "_" + number(slot) + ".bmp"
-                                                    : "Text " + number(column);
-            table.setValue(plane, slot, column, value);
-        }
-    }
-}
-
-Skin makeSkin(const QString &folder)
-{
-    Skin skin;
-    skin.AbsolutPathToSkin = folder + QLatin1Char('/');
-    skin.MainSkinFile = QStringLiteral("bench.skin");
-    skin.SkinTitle = "Bench";
-    skin.SkinAuthor = "Morvanta";
-    skin.SkinComment = "Large skin";
-    skin.isSkinUIColors = true;
-    skin.SkinUIColors = {"000000", "FFFFFF", "FF0000", "00FF00", "0000FF", "808080"};
-    for (int i = 0; i < Pages; ++i)
-        skin.PageProperties.append(PageRow{number(i), "page_" + number(i), "Page " + number(i)});
-    for (int i = 0; i < Popups; ++i)
-        skin.PopUpProperties.append(PageRow{number(i), "popup_" + number(i), "Popup " + number(i)});
-    skin.sizePageTables();
-    skin.sizePopupTables();
-    for (int page = 0; page < Pages; ++page) {
-        skin.FullscreenProperties[page] = "1";
-        skin.BackgroundProperties[page] = "Bitmaps:bg" + number(page) + ".bmp";
-        for (const ElementKind *kind : ElementKinds::inFileOrder(Surface::Page))
-            fill(skin.table(*kind), *kind->format, page, Slots);
-    }
-    for (int popup = 0; popup < Popups; ++popup) {
-        skin.PopupBackgroundProperties[popup] = "Bitmaps:pop" + number(popup) + ".bmp";
-        for (const ElementKind *kind : ElementKinds::inFileOrder(Surface::Popup)) {
-            ElementTable &table = skin.table(*kind);
-            fill(table, *kind->format, popup, std::min(Slots, table.slotCount()));
-        }
-    }
-    return skin;
-}
-
-// The fastest of several runs, in milliseconds.
-double fastest(const std::function<void()> &work)
+// The fastest of several runs, in milliseconds; `prepare` runs before each, untimed.
+double fastest(const std::function<void()> &work, const std::function<void(int run)> &prepare = {})
 {
     double best = 1e300;
     for (int run = 0; run < Runs; ++run) {
+        if (prepare)
+            prepare(run);
         QElapsedTimer timer;
         timer.start();
         work();
@@ -89,7 +41,7 @@ double fastest(const std::function<void()> &work)
 
 void report(const char *what, double measured, double floor)
 {
-    std::printf("%-6s %9.2f ms   floor %9.2f ms   ratio %5.2f\n", what, measured, floor, measured / floor);
+    std::printf("%-48s %9.2f ms   floor %9.2f ms   ratio %5.2f\n", what, measured, floor, measured / floor);
 }
 
 } // namespace
@@ -141,9 +93,31 @@ int main(int argc, char **argv)
     bool saved = true;
     const double writeTime = fastest([&] { saved = SkinWriter::write(read).ok() && saved; });
 
-    std::printf("%d files, %lld bytes, %d pages and %d popups of %d slots per element kind\n", int(paths.size()),
-                totalBytes, Pages, Popups, Slots);
+    // One element moved on page 50, to and fro, so that every run changes that page.
+    const ElementKind &pic = ElementKinds::get(KindId::Pic);
+    const ElementKind &popupPic = ElementKinds::get(KindId::PPic);
+    const auto moveOne = [&](int run) { read.table(pic).setValue(50, 3, pic.xColumn(), number(run % 2 ? 40 : 41)); };
+    const double oneMovedTime = fastest([&] { saved = SkinWriter::write(read).ok() && saved; }, moveOne);
+    const QString movedPage = SkinPaths::hostPath(read.AbsolutPathToSkin, read.PageProperties.at(50).File);
+    const QByteArray movedBytes = SkinWriter::pageFileBytes(read, 50);
+    const double oneFileFloor = fastest([&] { SafeFileWriter::write(movedPage, movedBytes); });
+
+    // An element moved on every page and popup, and the title changed: every file differs.
+    const auto changeAll = [&](int run) {
+        const QByteArray x = number(run % 2 ? 60 : 61);
+        for (int page = 0; page < Pages; ++page)
+            read.table(pic).setValue(page, 0, pic.xColumn(), x);
+        for (int popup = 0; popup < Popups; ++popup)
+            read.table(popupPic).setValue(popup, 0, popupPic.xColumn(), x);
+        read.SkinTitle = run % 2 ? "Bench A" : "Bench B";
+    };
+    const double allChangedTime = fastest([&] { saved = SkinWriter::write(read).ok() && saved; }, changeAll);
+
+    std::printf("%d files, %lld bytes, %d pages and %d popups of %d slots per element kind; fastest of %d runs\n",
+                int(paths.size()), totalBytes, Pages, Popups, Slots, Runs);
     report("read", readTime, readFloor);
-    report("save", writeTime, writeFloor);
+    report("save, nothing changed", writeTime, writeFloor);
+    report("save, one element moved (floor: that one file)", oneMovedTime, oneFileFloor);
+    report("save, every file changed", allChangedTime, writeFloor);
     return saved ? 0 : 1;
 }

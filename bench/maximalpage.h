@@ -26,44 +26,72 @@ inline QImage pattern(int width, int height, bool mask)
     return image;
 }
 
+// Saves a picture into the folder's Bitmaps, lists its file and returns its model path.
+inline QByteArray savePicture(const QString &folder, QStringList &files, const QString &name, const QImage &image)
+{
+    const QString path = folder + QStringLiteral("/Bitmaps/") + name;
+    image.save(path, "BMP");
+    files << path;
+    return "Bitmaps:" + name.toLatin1();
+}
+
+// Fills plane 0 of every picture kind of a surface to 20 slots, each element with a
+// picture (and mask) `side` pixels square of its own, placed `step` apart within `room`.
+inline void fillPictureKinds(Skin &skin, Surface surface, const QString &folder, QStringList &files, int side,
+                             QPoint step, QSize room)
+{
+    for (const ElementKind &kind : ElementKinds::all()) {
+        if (kind.surface != surface || kind.pictureColumn() < 0)
+            continue;
+        ElementTable &table = skin.table(kind);
+        for (int slot = 0; slot < ElementKinds::DefaultSlots; ++slot) {
+            QList<QByteArray> record(table.columnCount());
+            record[kind.xColumn()] = QByteArray::number(slot * step.x() % room.width());
+            record[kind.yColumn()] = QByteArray::number(slot * step.y() % room.height());
+            const QString name = QStringLiteral("%1_%2").arg(kind.identifierText()).arg(slot);
+            record[kind.pictureColumn()] =
+                savePicture(folder, files, name + QStringLiteral(".bmp"), pattern(side, side, false));
+            if (kind.maskColumn() >= 0)
+                record[kind.maskColumn()] =
+                    savePicture(folder, files, name + QStringLiteral("_mask.bmp"), pattern(side, side, true));
+            table.setRecord(0, slot, record);
+        }
+    }
+}
+
 // Fills every page table of the skin to its 20 slots, each element with its own files.
 inline QStringList buildMaximalPage(SkinDocument &document, const QString &folder)
 {
     Skin &skin = document.skin();
     QDir(folder).mkpath(QStringLiteral("Bitmaps"));
     QStringList files;
-    const auto save = [&](const QString &name, const QImage &image) {
-        image.save(folder + QStringLiteral("/Bitmaps/") + name, "BMP");
-        files << folder + QStringLiteral("/Bitmaps/") + name;
-        return "Bitmaps:" + name.toLatin1();
-    };
     skin.AbsolutPathToSkin = folder + QLatin1Char('/');
     skin.PageProperties = {{"0", "page_0", "Home"}};
     skin.sizePageTables();
     skin.FullscreenProperties[0] = "0";
-    skin.BackgroundProperties[0] = save(QStringLiteral("background.bmp"), pattern(208, 276, false));
+    skin.BackgroundProperties[0] =
+        savePicture(folder, files, QStringLiteral("background.bmp"), pattern(208, 276, false));
     document.setActivePage(0, QStringLiteral("page"));
-
-    for (const ElementKind &kind : ElementKinds::all()) {
-        if (kind.surface != Surface::Page || kind.pictureColumn() < 0)
-            continue;
-        ElementTable &table = skin.table(kind);
-        for (int slot = 0; slot < ElementKinds::DefaultSlots; ++slot) {
-            QList<QByteArray> record(table.columnCount());
-            record[kind.xColumn()] = QByteArray::number(slot * 7 % 144);
-            record[kind.yColumn()] = QByteArray::number(slot * 11 % 212);
-            const QString name = QStringLiteral("%1_%2").arg(kind.identifierText()).arg(slot);
-            record[kind.pictureColumn()] = save(name + QStringLiteral(".bmp"), pattern(64, 64, false));
-            if (kind.maskColumn() >= 0)
-                record[kind.maskColumn()] = save(name + QStringLiteral("_mask.bmp"), pattern(64, 64, true));
-            table.setRecord(0, slot, record);
-        }
-    }
+    fillPictureKinds(skin, Surface::Page, folder, files, 64, QPoint(7, 11), QSize(144, 212));
     for (int slot = 0; slot < ElementKinds::DefaultSlots; ++slot) {
         skin.LabelProperties.setRecord(0, slot, {QByteArray::number(slot * 5), QByteArray::number(slot * 12), "120",
                                                  "14", "Tahoma", "11", "FFFFFF", "1", "1", "0", "Label"});
     }
     skin.TodayProperties.setRecord(0, 0, {"40", "120", "222222", "E21313", "3388CC", "50"});
+    return files;
+}
+
+// Adds popup 0 over the page: 160 x 200 at (24, 30), every popup kind at 20 slots,
+// each element with pictures of its own. Returns its picture files.
+inline QStringList buildMaximalPopup(SkinDocument &document, const QString &folder)
+{
+    Skin &skin = document.skin();
+    QStringList files;
+    skin.PopUpProperties = {{"0", "popup_0", "Popup"}};
+    skin.sizePopupTables();
+    skin.PopupLocationProperties.setRecord(0, 0, {"24", "30", "160", "200"});
+    skin.PopupBackgroundProperties[0] = savePicture(folder, files, QStringLiteral("popup.bmp"), pattern(160, 200, false));
+    fillPictureKinds(skin, Surface::Popup, folder, files, 32, QPoint(5, 9), QSize(128, 168));
     return files;
 }
 

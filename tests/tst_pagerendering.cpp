@@ -101,6 +101,8 @@ private slots:
     void backgroundAtItsOwnSize();
     void stackingAndSelection();
     void skinWithoutPages();
+    void picturesChangedOnDisk_data();
+    void picturesChangedOnDisk();
 };
 
 void TestPageRendering::pageArea_data()
@@ -702,6 +704,69 @@ void TestPageRendering::skinWithoutPages()
     f.editor().PageAction();
     QVERIFY(!f.editor().Background);
     QVERIFY(f.document.isPopupActive());
+}
+
+void TestPageRendering::picturesChangedOnDisk_data()
+{
+    QTest::addColumn<QString>("file");    // the file changed between the rebuilds
+    QTest::addColumn<QImage>("replaced"); // what it then holds; null: deleted
+    QTest::addColumn<bool>("newerTime");
+    QTest::addColumn<QSize>("size");      // of the element after the second rebuild
+    QTest::addColumn<QRgb>("topLeft");    // its top-left pixel, as the alpha leaves it
+    QTest::addColumn<QString>("missing"); // the message of the second rebuild
+
+    QImage blue(4, 2, QImage::Format_RGB32);
+    blue.fill(Blue);
+    QImage white(4, 2, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QTest::newRow("picture: same size, newer time") << "p.bmp" << blue << true << QSize(8, 4) << Blue << QString();
+    QTest::newRow("picture: new size, same time")
+        << "p.bmp" << halves(6, 2).mirrored(true, false) << false << QSize(12, 4) << Blue << QString();
+    QTest::newRow("mask: same size, newer time") << "m.bmp" << white << true << QSize(8, 4) << QRgb(0) << QString();
+    QTest::newRow("picture deleted") << "p.bmp" << QImage() << false << QSize() << QRgb(0)
+                                     << "These images are missing:\n\nBitmaps:p.bmp\n";
+}
+
+// Between two rebuilds a picture or mask changes on disk: the second shows what the files
+// hold then, however recently the first decoded them.
+void TestPageRendering::picturesChangedOnDisk()
+{
+    QFETCH(QString, file);
+    QFETCH(QImage, replaced);
+    QFETCH(bool, newerTime);
+    QFETCH(QSize, size);
+    QFETCH(QRgb, topLeft);
+    QFETCH(QString, missing);
+    PageFixture f(2.0);
+    QImage black(4, 2, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QByteArray picture = f.picture("p.bmp", halves());
+    const QByteArray mask = f.picture("m.bmp", black);
+    // Old files, as the pictures of a skin usually are: a fresh one is never kept.
+    const QDateTime time = QDateTime::currentDateTime().addSecs(-3600);
+    const auto setTime = [&](const QString &name, const QDateTime &when) {
+        QFile opened(f.dir.filePath(QStringLiteral("Bitmaps/") + name));
+        return opened.open(QIODevice::ReadWrite) && opened.setFileTime(when, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(setTime("p.bmp", time) && setTime("m.bmp", time));
+    f.set("PicM", 0, pictureRecord(ElementKinds::get(KindId::PicM), 0, 0, picture, mask));
+    f.editor().PageAction();
+    QCOMPARE(shown(f.editor().Canvas4().value(0)).pixel(0, 0), Red);
+
+    if (replaced.isNull()) {
+        QVERIFY(QFile::remove(f.dir.filePath(QStringLiteral("Bitmaps/") + file)));
+    } else {
+        f.picture(file, replaced);
+        QVERIFY(setTime(file, newerTime ? time.addSecs(1) : time));
+    }
+    f.editor().PageAction();
+    if (size.isEmpty()) {
+        QVERIFY(f.editor().Canvas4().isEmpty());
+    } else {
+        QCOMPARE(f.editor().Canvas4().value(0)->picture().size(), size);
+        QCOMPARE(shown(f.editor().Canvas4().value(0)).pixel(0, 0), topLeft);
+    }
+    QCOMPARE(f.prompts.lastMessage(), missing);
 }
 
 QTEST_MAIN(TestPageRendering)

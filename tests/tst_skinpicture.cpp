@@ -1,6 +1,8 @@
+#include "document/picturecache.h"
 #include "document/skinpicture.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -193,6 +195,8 @@ private slots:
     void os2HeaderKeepsItsSize();
     void fixtures_data();
     void fixtures();
+    void cacheFollowsTheFile_data();
+    void cacheFollowsTheFile();
 };
 
 void TestSkinPicture::readsOrRefuses_data()
@@ -485,6 +489,103 @@ void TestSkinPicture::fixtures()
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
         }
     }
+}
+
+namespace {
+
+enum class Change { None, SameSizeNewerTime, NewSizeSameTime, Deleted, Folder, LinkOutside, FreshFile };
+
+QDateTime anHourAgo()
+{
+    return QDateTime::currentDateTime().addSecs(-3600);
+}
+
+bool saveWithTime(const QImage &image, const QString &path, const QDateTime &time)
+{
+    if (!image.save(path, "BMP"))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+QImage filled(int width, QRgb colour)
+{
+    QImage image(width, 3, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void TestSkinPicture::cacheFollowsTheFile_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("problem"); // PictureFile::Problem of the second read
+    QTest::addColumn<QRgb>("shown");  // its top-left pixel
+    QTest::addColumn<int>("decodes"); // over both reads
+
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    const int none = int(PictureFile::Problem::None);
+    QTest::newRow("unchanged: decoded once") << Change::None << none << red << 1;
+    QTest::newRow("same size, newer time") << Change::SameSizeNewerTime << none << blue << 2;
+    QTest::newRow("new size, same time") << Change::NewSizeSameTime << none << blue << 2;
+    QTest::newRow("deleted") << Change::Deleted << int(PictureFile::Problem::Missing) << QRgb(0) << 2;
+    QTest::newRow("a folder in its place") << Change::Folder << int(PictureFile::Problem::NotAFile) << QRgb(0) << 2;
+    QTest::newRow("a link out of the skin folder in its place")
+        << Change::LinkOutside << int(PictureFile::Problem::OutsideSkinFolder) << QRgb(0) << 2;
+    // Written a moment ago, it may still change within the same time stamp.
+    QTest::newRow("fresh file: decoded at every use") << Change::FreshFile << none << red << 2;
+}
+
+// The cache shows what the file holds now, and decodes only what changed.
+void TestSkinPicture::cacheFollowsTheFile()
+{
+    QFETCH(Change, change);
+    QFETCH(int, problem);
+    QFETCH(QRgb, shown);
+    QFETCH(int, decodes);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("skin/"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("p.bmp");
+    const QDateTime time = change == Change::FreshFile ? QDateTime::currentDateTime() : anHourAgo();
+    QVERIFY(saveWithTime(filled(5, qRgb(255, 0, 0)), path, time));
+
+    PictureCache cache;
+    QImage image;
+    QCOMPARE(cache.read(folder, "p.bmp", image), PictureFile::Problem::None);
+    QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
+
+    const QString outside = dir.filePath(QStringLiteral("outside.bmp"));
+    switch (change) {
+    case Change::None:
+    case Change::FreshFile:
+        break;
+    case Change::SameSizeNewerTime:
+        QVERIFY(saveWithTime(filled(5, qRgb(0, 0, 255)), path, time.addSecs(1)));
+        break;
+    case Change::NewSizeSameTime:
+        QVERIFY(saveWithTime(filled(6, qRgb(0, 0, 255)), path, time));
+        break;
+    case Change::Deleted:
+        QVERIFY(QFile::remove(path));
+        break;
+    case Change::Folder:
+        QVERIFY(QFile::remove(path) && QDir().mkpath(path));
+        break;
+    case Change::LinkOutside:
+        QVERIFY(QFile::copy(path, outside) && QFile::remove(path) && QFile::link(outside, path));
+        break;
+    }
+    QByteArray version;
+    QCOMPARE(int(cache.read(folder, "p.bmp", image, &version)), problem);
+    QCOMPARE(image.isNull() ? QRgb(0) : image.pixel(0, 0), shown);
+    QCOMPARE(cache.decodeCount(), decodes);
+    // A version only for what may be trusted later.
+    QCOMPARE(version.isEmpty(), image.isNull() || change == Change::FreshFile);
 }
 
 QTEST_GUILESS_MAIN(TestSkinPicture)

@@ -16,6 +16,8 @@
 
 using SkinSetup = std::function<void(Skin &)>;
 Q_DECLARE_METATYPE(SkinSetup)
+using FolderChange = std::function<void(const QString &folder)>;
+Q_DECLARE_METATYPE(FolderChange)
 
 namespace {
 
@@ -111,6 +113,8 @@ private slots:
     void filesNamedByAnyBytes_data();
     void filesNamedByAnyBytes();
     void replacesFileByItsBytes();
+    void savesOnlyWhatChanged_data();
+    void savesOnlyWhatChanged();
 };
 
 void TestSkinWriter::roundTripGivesExpectedBytes()
@@ -644,6 +648,79 @@ void TestSkinWriter::replacesFileByItsBytes()
     QVERIFY(S_ISLNK(info.st_mode));
     QCOMPARE(::stat(folder + "m\xe9in", &info), 0);
     QCOMPARE(info.st_mode & 07777, 0640u);
+}
+
+void TestSkinWriter::savesOnlyWhatChanged_data()
+{
+    QTest::addColumn<SkinSetup>("change");
+    QTest::addColumn<QStringList>("written");
+    // Changes behind the writer's back, in the folder of a skin saved before.
+    QTest::addColumn<FolderChange>("onDisk");
+
+    const auto nothing = [](Skin &) {};
+    const auto untouched = [](const QString &) {};
+    QTest::newRow("nothing changed") << SkinSetup(nothing) << QStringList() << FolderChange(untouched);
+    QTest::newRow("one element moved")
+        << SkinSetup([](Skin &skin) { skin.LabelProperties.setValue(1, 0, LabelColumn::X, "7"); })
+        << QStringList{"p1"} << FolderChange(untouched);
+    QTest::newRow("a page renamed: the main skin file")
+        << SkinSetup([](Skin &skin) { skin.PageProperties[2].Name = "Other"; }) << QStringList{"main"}
+        << FolderChange(untouched);
+    QTest::newRow("a popup changed")
+        << SkinSetup([](Skin &skin) { skin.PopupBackgroundProperties[0] = "Bitmaps:b.bmp"; }) << QStringList{"u0"}
+        << FolderChange(untouched);
+    // The bytes decide, not what the editor knows: a file changed or removed on disk is
+    // written again.
+    QTest::newRow("a page file changed on disk, same size")
+        << SkinSetup(nothing) << QStringList{"p0"} << FolderChange([](const QString &folder) {
+               QByteArray bytes = TestFiles::read(folder + QStringLiteral("/p0"));
+               bytes[11] = '9';
+               QVERIFY(TestFiles::write(folder + QStringLiteral("/p0"), bytes));
+           });
+    QTest::newRow("the main skin file removed on disk")
+        << SkinSetup(nothing) << QStringList{"main"}
+        << FolderChange([](const QString &folder) { QVERIFY(QFile::remove(folder + QStringLiteral("/main"))); });
+}
+
+// A save writes the files whose bytes differ from the disk's, and leaves every file as a
+// full write would.
+void TestSkinWriter::savesOnlyWhatChanged()
+{
+    QFETCH(SkinSetup, change);
+    QFETCH(QStringList, written);
+    QFETCH(FolderChange, onDisk);
+    QTemporaryDir dir;
+    Skin skin = makeSkin(dir.path(), {"p0", "p1", "p2"});
+    skin.PopUpProperties.append(PageRow{"0", "u0", "Popup"});
+    skin.sizePopupTables();
+    skin.LabelProperties.setRecord(1, 0, {"5", "5", "60", "20", "Tahoma", "11", "FFFFFF", "1", "1", "0", "Label"});
+    QVERIFY(SkinWriter::write(skin).ok());
+    const QStringList files = filesBelow(dir.path());
+    QCOMPARE(files, QStringList({"main", "p0", "p1", "p2", "u0"}));
+    // An old time on every file: whatever is written gets a new one.
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString &file : files) {
+        QFile opened(dir.filePath(file));
+        QVERIFY(opened.open(QIODevice::ReadWrite) && opened.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+
+    change(skin);
+    onDisk(dir.path());
+    const Result saved = SkinWriter::write(skin);
+    QVERIFY2(saved.ok(), qPrintable(saved.text()));
+
+    QTemporaryDir full;
+    Skin fullSkin = skin;
+    fullSkin.AbsolutPathToSkin = full.path() + QLatin1Char('/');
+    QVERIFY(SkinWriter::write(fullSkin).ok());
+    QCOMPARE(filesBelow(dir.path()), filesBelow(full.path()));
+    QStringList rewritten;
+    for (const QString &file : files) {
+        QVERIFY2(TestFiles::read(dir.filePath(file)) == TestFiles::read(full.filePath(file)), qPrintable(file));
+        if (QFileInfo(dir.filePath(file)).lastModified() != old)
+            rewritten << file;
+    }
+    QCOMPARE(rewritten, written);
 }
 
 QTEST_GUILESS_MAIN(TestSkinWriter)

@@ -11,6 +11,7 @@ SkinDocument::SkinDocument(QObject *parent)
 void SkinDocument::installSkin(Skin skin)
 {
     m_skin = std::move(skin);
+    m_pictures.clear();
     m_skinLoaded = true;
     m_activePage = -1;
     m_activePopup = -1;

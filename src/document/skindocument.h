@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elementkinds.h"
+#include "picturecache.h"
 #include "result.h"
 #include "skin.h"
 
@@ -30,6 +31,9 @@ public:
     void installSkin(Skin skin);
     // A skin has been read or created; stays true for the rest of the run.
     bool isSkinLoaded() const { return m_skinLoaded; }
+    // The open skin's decoded pictures, shared by whoever shows them; emptied when
+    // another skin is installed.
+    PictureCache &pictures() { return m_pictures; }
 
     // --- the active page and popup
     // kind "page" or "popup", letter case ignored; any other kind changes nothing.
@@ -121,6 +125,7 @@ private:
     void setModified(bool modified);
 
     Skin m_skin;
+    PictureCache m_pictures;
     bool m_skinLoaded = false;
     int m_activePage = -1;
     int m_activePopup = -1;

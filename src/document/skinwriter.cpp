@@ -1,5 +1,6 @@
 #include "skinwriter.h"
 
+#include "filebytes.h"
 #include "hostfile.h"
 #include "safefilewriter.h"
 #include "skinpaths.h"
@@ -7,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -39,8 +43,13 @@ public:
     }
     void path(const QByteArray &value)
     {
-        QByteArray written = value;
-        quoted(written.replace(':', '/'));
+        separate();
+        check(value);
+        m_bytes += '"';
+        const qsizetype start = m_bytes.size();
+        m_bytes += value;
+        std::replace(m_bytes.begin() + start, m_bytes.end(), ':', '/');
+        m_bytes += '"';
     }
     void end() { m_bytes += '\r'; }
 
@@ -56,7 +65,8 @@ private:
     }
     void check(const QByteArray &value)
     {
-        if (!m_lineBreakProblem.isEmpty() || (!value.contains('\r') && !value.contains('\n')))
+        const auto holds = [&value](char c) { return std::memchr(value.constData(), c, size_t(value.size())); };
+        if (!m_lineBreakProblem.isEmpty() || (!holds('\r') && !holds('\n')))
             return;
         m_lineBreakProblem = QStringLiteral("a value on its line %1 (%2) holds a line break.")
                                  .arg(m_lineNumber)
@@ -152,6 +162,15 @@ LineBuilder buildPopupFile(const Skin &skin, int popup)
     for (int k = 1; k < kinds.size(); ++k) // POPUP_BEHAVIOUR, then the elements
         appendKind(out, skin, *kinds.at(k), popup);
     return out;
+}
+
+// A file that already holds exactly these bytes is left alone: it keeps its time, and a
+// save that changed one page costs one flush to disk instead of one per file.
+Result writeChanged(const QString &path, const QByteArray &bytes)
+{
+    if (FileBytes::equal(path, bytes))
+        return {};
+    return SafeFileWriter::write(path, bytes);
 }
 
 QString quotedText(const QByteArray &value)
@@ -275,7 +294,7 @@ private:
                               .arg(describe(row, kind));
             return;
         }
-        const Result written = SafeFileWriter::write(path, built.bytes());
+        const Result written = writeChanged(path, built.bytes());
         if (!written.ok()) {
             m_problems << QStringLiteral("%1 was not saved. %2").arg(describe(row, kind), written.text());
             return;
@@ -292,7 +311,7 @@ private:
                               .arg(m_skin.MainSkinFile, built.lineBreakProblem());
             return;
         }
-        const Result written = SafeFileWriter::write(mainSkinFilePath(), built.bytes());
+        const Result written = writeChanged(mainSkinFilePath(), built.bytes());
         if (!written.ok())
             m_problems << written.text();
     }

@@ -11,7 +11,8 @@ class SkinWriter
 {
 public:
     // Deletes the files of removed pages and popups, writes the main skin file and every
-    // page and popup file. Files that cannot be written safely are skipped; the failure
+    // page and popup file; a file that already holds exactly its new bytes is not written
+    // again. Files that cannot be written safely are skipped; the failure
     // names each of them on a line of its own. The loading-error marks are cleared only
     // for what was really written.
     static Result write(Skin &skin);

@@ -32,6 +32,7 @@ MainWindow::MainWindow(SkinDocument &document, ViewOptions &view, Prompts &promp
     updateWindowTitle();
 
     connect(&m_document, &SkinDocument::skinReplaced, this, [this] {
+        m_prepared.clear();
         clearAll();
         updateWindowTitle();
     });

@@ -2,6 +2,7 @@
 
 #include "document/elementkinds.h"
 #include "document/missingpictures.h"
+#include "widgets/pixmapcache.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -113,7 +114,12 @@ public:
     // The pictures the current rebuild could not show, and those it decoded: a skin may
     // name one file a hundred times.
     MissingPictures missingImages;
-    QHash<QByteArray, QImage> m_decoded;
+    struct DecodedPicture
+    {
+        QImage image;
+        QByteArray version; // see PictureCache::read; empty: keep nothing made from it
+    };
+    QHash<QByteArray, DecodedPicture> m_decoded;
 
     // The controls of the page and popup on screen, one list per element kind; a
     // control's index is its place in the list, and it knows its model slot.
@@ -231,12 +237,17 @@ private:
     Placement popupPlacement() const;
     bool loadPictures(const ElementKind &kind, const Placement &placement);
     bool loadLabels(const ElementKind &kind, const Placement &placement);
-    // A skin picture by its model path; one that cannot be shown is listed in
-    // missingImages and comes back null. An empty path is no picture and no report.
-    QImage readPicture(const QByteArray &modelPath);
+    // A skin picture by its model path, decoded at most once per rebuild and kept
+    // between rebuilds while its file is unchanged; one that cannot be shown is listed
+    // in missingImages and comes back null. An empty path is no picture and no report.
+    DecodedPicture readPicture(const QByteArray &modelPath);
     // The mask of a masked element; null when it cannot be read (the element is then
     // opaque). Only a mask refused for where it leads is listed in missingImages.
-    QImage readMask(const QByteArray &modelPath);
+    DecodedPicture readMask(const QByteArray &modelPath);
+    // `picture` stretched to `fullSize`, of which the top-left `shownSize` is made, with
+    // the alpha channel from `mask` when it holds one; kept for the next rebuild.
+    QPixmap preparedPicture(const DecodedPicture &picture, const DecodedPicture &mask, QSize fullSize,
+                            QSize shownSize);
     void reportMissingImages();
     void hideSelectionCanvas();
     void raisePopupControls();
@@ -271,6 +282,9 @@ private:
     std::array<QList<MyStaticText *>, KindCount> m_labels;
     QImage m_todayTop;
     QImage m_todayBottom;
+    // What the rebuilds made from the pictures, for the rebuilds that follow.
+    static constexpr qsizetype PreparedByteLimit = qsizetype(64) << 20;
+    PixmapCache m_prepared{PreparedByteLimit};
 };
 
 template <typename Control>

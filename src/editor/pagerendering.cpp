@@ -78,15 +78,16 @@ void MainWindow::raisePopupControls()
     }
 }
 
-QImage MainWindow::readPicture(const QByteArray &modelPath)
+MainWindow::DecodedPicture MainWindow::readPicture(const QByteArray &modelPath)
 {
     // A name already listed would fail again: a skin may name the same file thousands of times.
     if (modelPath.isEmpty() || missingImages.contains(modelPath))
         return {};
     if (const auto decoded = m_decoded.constFind(modelPath); decoded != m_decoded.constEnd())
         return *decoded;
-    QImage picture;
-    const PictureFile::Problem problem = PictureFile::read(skin().AbsolutPathToSkin, modelPath, picture);
+    DecodedPicture picture;
+    const PictureFile::Problem problem =
+        m_document.pictures().read(skin().AbsolutPathToSkin, modelPath, picture.image, &picture.version);
     if (problem != PictureFile::Problem::None)
         missingImages.add(modelPath, problem);
     else
@@ -94,14 +95,15 @@ QImage MainWindow::readPicture(const QByteArray &modelPath)
     return picture;
 }
 
-QImage MainWindow::readMask(const QByteArray &modelPath)
+MainWindow::DecodedPicture MainWindow::readMask(const QByteArray &modelPath)
 {
     if (modelPath.isEmpty() || missingImages.contains(modelPath))
         return {};
     if (const auto decoded = m_decoded.constFind(modelPath); decoded != m_decoded.constEnd())
         return *decoded;
-    QImage mask;
-    const PictureFile::Problem problem = PictureFile::read(skin().AbsolutPathToSkin, modelPath, mask);
+    DecodedPicture mask;
+    const PictureFile::Problem problem =
+        m_document.pictures().read(skin().AbsolutPathToSkin, modelPath, mask.image, &mask.version);
     if (problem == PictureFile::Problem::None)
         m_decoded.insert(modelPath, mask);
     // Without its mask an element is merely opaque; a mask that leads out of the skin
@@ -109,6 +111,26 @@ QImage MainWindow::readMask(const QByteArray &modelPath)
     if (problem == PictureFile::Problem::NotAFile || problem == PictureFile::Problem::OutsideSkinFolder)
         missingImages.add(modelPath, problem);
     return mask;
+}
+
+QPixmap MainWindow::preparedPicture(const DecodedPicture &picture, const DecodedPicture &mask, QSize fullSize,
+                                    QSize shownSize)
+{
+    const bool masked = !mask.image.isNull();
+    QByteArray key;
+    // Pictures too fresh to be trusted later have no version: what is made from them is not kept.
+    if (!picture.version.isEmpty() && (!masked || !mask.version.isEmpty())) {
+        key.reserve(64 + picture.version.size() + mask.version.size());
+        key += 'p'; // not "today"
+        for (const int side : {fullSize.width(), fullSize.height(), shownSize.width(), shownSize.height()})
+            PixmapCache::appendNumber(key, side);
+        PixmapCache::appendPart(key, picture.version);
+        PixmapCache::appendPart(key, masked ? mask.version : QByteArray());
+    }
+    return m_prepared.get(key, [&] {
+        return QPixmap::fromImage(masked ? ElementPicture::masked(picture.image, mask.image, fullSize, shownSize)
+                                         : ElementPicture::scaled(picture.image, fullSize, shownSize));
+    });
 }
 
 bool MainWindow::LoadBackground()
@@ -122,12 +144,12 @@ bool MainWindow::LoadBackground()
     const int top = zoomed(area.top);
     const QSize size(zoomed(PhoneScreen::Width), zoomed(area.height));
 
-    const QImage picture = readPicture(skin().BackgroundProperties.value(page));
+    const DecodedPicture picture = readPicture(skin().BackgroundProperties.value(page));
     // At 100 % the picture is shown as it is, cut off at the page area.
-    const QSize full = zoom() > 1 ? size : picture.size();
-    QImage shown = ElementPicture::scaled(picture, full, full.boundedTo(size));
+    const QSize full = zoom() > 1 ? size : picture.image.size();
+    const QPixmap shown = preparedPicture(picture, {}, full, full.boundedTo(size));
     if (!shown.isNull())
-        Background->setPicture(QPixmap::fromImage(std::move(shown)));
+        Background->setPicture(shown);
 
     Background->setGeometry(0, top, size.width(), size.height());
     Background->show();
@@ -155,19 +177,17 @@ bool MainWindow::loadPictures(const ElementKind &kind, const Placement &placemen
         const QByteArray pictureName = table.value(plane, slot, kind.pictureColumn());
         if (pictureName.isEmpty())
             continue;
-        const QImage picture = readPicture(pictureName);
-        if (picture.isNull())
+        const DecodedPicture picture = readPicture(pictureName);
+        if (picture.image.isNull())
             continue;
 
         auto *canvas = new ElementCanvas(kind.identifierText(), slot, m_phoneView);
         canvas->installEventFilter(this);
         list.append(canvas);
-        const QSize full(zoomed(picture.width()), zoomed(picture.height()));
+        const QSize full(zoomed(picture.image.width()), zoomed(picture.image.height()));
         const QSize shownSize = ElementPicture::clamped(full, limit);
-        const QImage mask = applyMask ? readMask(table.value(plane, slot, kind.maskColumn())) : QImage();
-        QImage shown = mask.isNull() ? ElementPicture::scaled(picture, full, shownSize)
-                                     : ElementPicture::masked(picture, mask, full, shownSize);
-        canvas->setPicture(QPixmap::fromImage(std::move(shown)));
+        const DecodedPicture mask = applyMask ? readMask(table.value(plane, slot, kind.maskColumn())) : DecodedPicture();
+        canvas->setPicture(preparedPicture(picture, mask, full, shownSize));
         canvas->setGeometry(placed(zoomed(table.value(plane, slot, kind.xColumn()), placement.offsetX)),
                             placed(qint64(zoomed(table.value(plane, slot, kind.yColumn()))) + placement.top),
                             shownSize.width(), shownSize.height());
@@ -291,12 +311,23 @@ bool MainWindow::LoadToday()
         const ElementPicture::TodayColors colors{string2color(value(TodayColumn::TextColor)),
                                                  string2color(value(TodayColumn::SelectedTextColor)),
                                                  string2color(value(TodayColumn::HighlightColor))};
-        QImage view = ElementPicture::todayView(todayTop(), todayBottom(), NumberText::val(value(TodayColumn::Height)),
-                                                      zoom(), colors, phoneSize().height());
+        const int height = NumberText::val(value(TodayColumn::Height));
+        const int maxHeight = phoneSize().height();
+        // Made from the built-in pictures alone: the colours, height and zoom are all it depends on.
+        QByteArray key = "today";
+        for (const QColor &colour : {colors.text, colors.selectedText, colors.highlight})
+            PixmapCache::appendNumber(key, colour.rgba());
+        for (const int number : {height, maxHeight})
+            PixmapCache::appendNumber(key, number);
+        PixmapCache::appendPart(key, QByteArray::number(zoom(), 'g', 17));
+        const QPixmap view = m_prepared.get(key, [&] {
+            return QPixmap::fromImage(
+                ElementPicture::todayView(todayTop(), todayBottom(), height, zoom(), colors, maxHeight));
+        });
         const qint64 top = CanvasBorderTop + qint64(NumberText::val(value(TodayColumn::Y)) * zoom());
         canvas->setGeometry(0, placed(top), view.width(), view.height());
         if (!view.isNull())
-            canvas->setPicture(QPixmap::fromImage(std::move(view)));
+            canvas->setPicture(view);
         canvas->show();
     }
     return true;

@@ -56,12 +56,12 @@ bool MainWindow::LoadPopupBackground()
                      zoomed(location.value(popup, 0, LocationColumn::Height)));
     const QSize size = ElementPicture::clamped(full, phoneSize());
 
-    const QImage picture = readPicture(skin().PopupBackgroundProperties.value(popup));
+    const DecodedPicture picture = readPicture(skin().PopupBackgroundProperties.value(popup));
     // At 100 % the picture is shown as it is, cut off at the popup's size.
-    const QSize pictureFull = z > 1 ? full : picture.size();
-    QImage shown = ElementPicture::scaled(picture, pictureFull, pictureFull.boundedTo(size));
+    const QSize pictureFull = z > 1 ? full : picture.image.size();
+    const QPixmap shown = preparedPicture(picture, {}, pictureFull, pictureFull.boundedTo(size));
     if (!shown.isNull())
-        PopupBackground->setPicture(QPixmap::fromImage(std::move(shown)));
+        PopupBackground->setPicture(shown);
     PopupBackground->setGeometry(placed(left), placed(top), size.width(), size.height());
     PopupBackground->show();
     return true;

@@ -178,6 +178,7 @@ Drawer1::Drawer1(SkinDocument &document, ViewOptions &view, Prompts &prompts, QW
     connect(RemoveButton, &QToolButton::clicked, this, [this] { RemoveButton_Action(); });
     connect(PrefButton, &QToolButton::clicked, this, [this] { PrefButton_Action(); });
 
+    connect(&m_document, &SkinDocument::skinReplaced, this, [this] { m_thumbnails.clear(); });
     connect(&m_document, &SkinDocument::selectionChanged, this, &Drawer1::followSelection);
     connect(&m_document, &SkinDocument::activePageChanged, this, &Drawer1::followActivePage);
     connect(&m_document, &SkinDocument::popupModeChanged, this, &Drawer1::followPopupMode);
@@ -397,11 +398,23 @@ bool Drawer1::listElements(const ElementKind &kind)
     return forEachListed(m_document, kind, [&](int slot, const QByteArray &picture) {
         const QString path = SkinPaths::hostPath(folder, picture);
         QImage image;
-        const bool readable = PictureFile::read(folder, picture, image) == PictureFile::Problem::None;
+        QByteArray version;
+        const bool readable =
+            m_document.pictures().read(folder, picture, image, &version) == PictureFile::Problem::None;
         QListWidgetItem *item = addRow(TableElements, pictureRowText(path, picture, readable), slot);
         const QSize size = readable ? thumbnailSize(image.size()) : QSize();
-        if (!size.isEmpty())
-            item->setIcon(QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        if (size.isEmpty())
+            return;
+        // A picture too fresh to be trusted later has no version: its thumbnail is not kept.
+        QByteArray key;
+        if (!version.isEmpty()) {
+            PixmapCache::appendNumber(key, size.width());
+            PixmapCache::appendNumber(key, size.height());
+            PixmapCache::appendPart(key, version);
+        }
+        item->setIcon(m_thumbnails.get(key, [&] {
+            return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/elementkinds.h"
+#include "widgets/pixmapcache.h"
 
 #include <QDockWidget>
 #include <QImage>
@@ -118,4 +119,7 @@ private:
     QWidget *m_skinPanel = nullptr;
     QWidget *m_elementsPanel = nullptr;
     bool m_following = false; // while moving the lists to the document's selection
+    // The element list's small pictures, kept while their files are unchanged.
+    static constexpr qsizetype ThumbnailByteLimit = qsizetype(4) << 20;
+    PixmapCache m_thumbnails{ThumbnailByteLimit};
 };
