@@ -206,6 +206,8 @@ void TestHostileSkins::corpus()
         const QString skinFolder = root.filePath(QStringLiteral("skin"));
         const QMap<QString, QByteArray> before = snapshot(skinFolder);
         const qsizetype told = prompts.messages.size();
+        // A change the main skin file must take, so that the save has something to write.
+        app.document().skin().SkinComment += '.';
         app.document().markSkinModified();
         {
             FileSizeLimit limit(0);

@@ -185,8 +185,8 @@ def second_run(exe, main_file, shots):
 
 
 def command_line_run(exe, original, folder, shots):
-    """`morvanta demo.skin` opens the skin at once; saved unchanged, every file is written
-    byte for byte as it was."""
+    """`morvanta demo.skin` opens the skin at once; saved unchanged, every file stays byte
+    for byte as it was, and none is written again."""
     shutil.copytree(original, folder)
     main_file = os.path.join(folder, "demo.skin")
     title = skin_title(main_file)
@@ -196,9 +196,14 @@ def command_line_run(exe, original, folder, shots):
     try:
         editor = node("frame", title)
         check_first_page(editor, node("filler", "Phone", root=editor))
-        save_and_quit(program, title, folder, copied_at)
+        focus_window(f"^{title}")
+        xdotool("key", "ctrl+s")
+        time.sleep(0.5)
+        quit_program(program)  # after the save: keys are handled in order
     finally:
         stop(program, shots)
+    rewritten = newer_files(folder, copied_at)
+    expect(f"no file of the unchanged skin written again; written: {rewritten}", not rewritten)
     _, mismatch, errors = filecmp.cmpfiles(original, folder, [
         os.path.relpath(os.path.join(root, name), original) for root, _, files in os.walk(original) for name in files],
         shallow=False)
