@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "changedskin.h"
 #include "dialogs/propertydialog.h"
 #include "editor/elementcanvas.h"
 #include "editor/mainwindow.h"
@@ -357,7 +358,7 @@ void TestApp::openRecentAsksToSaveFirst()
     m_app->Open();
     QVERIFY(read(writeSkin(m_dir->filePath("a"), "A")));
     QVERIFY(read(writeSkin(m_dir->filePath("b"), "B")));
-    m_app->document().markSkinModified();
+    changeSkin(m_app->document());
     m_prompts->saveAnswers.enqueue(answer);
 
     recentItem(1)->trigger();
@@ -384,7 +385,7 @@ void TestApp::readingShowsTheFirstPageOrPopup()
     QFETCH(int, popups);
     QFETCH(bool, popupMode);
 
-    m_app->document().markSkinModified();
+    changeSkin(m_app->document());
     QVERIFY(read(writeSkin(m_dir->filePath("skin"), "Caf\xe9", pages, popups)));
 
     const SkinDocument &document = m_app->document();
@@ -420,7 +421,7 @@ void TestApp::refusedFileKeepsWhatWasOpen()
     const QString skinFolder = m_dir->filePath("skin");
     if (skinOpenBefore) {
         QVERIFY(read(writeSkin(skinFolder, "Kept")));
-        m_app->document().markSkinModified();
+        changeSkin(m_app->document());
     }
     const QString notASkin = m_dir->filePath("notaskin.txt");
     QVERIFY(TestFiles::write(notASkin, refused));
@@ -476,7 +477,7 @@ void TestApp::saveChangesDialogAnswers()
     const QString mainFile = writeSkin(folder, "Before");
     QVERIFY(read(mainFile));
     m_app->document().skin().SkinTitle = "After";
-    m_app->document().markSkinModified();
+    changeSkin(m_app->document());
     if (folderRemoved)
         QVERIFY(QDir(folder).removeRecursively());
     m_prompts->saveAnswers.enqueue(answer);
@@ -524,7 +525,7 @@ void TestApp::unsavedChangesAreNeverDiscardedSilently()
     m_app->Open();
     const QString folder = m_dir->filePath("first");
     QVERIFY(read(writeSkin(folder, "First")));
-    m_app->document().markSkinModified();
+    changeSkin(m_app->document());
     if (saveFails)
         QVERIFY(QDir(folder).removeRecursively());
     m_prompts->saveAnswers.enqueue(answer);
@@ -584,7 +585,7 @@ void TestApp::readingAnotherSkinLeavesNothingOfTheFirst()
     MainWindow *editor = m_app->mainWindow();
     document.requestRebuild(Surface::Page);
     QVERIFY(editor->initializeCanvas(0, editor->Canvas1().value(0), "Bt", QPoint(12, 47), false));
-    document.markSkinModified();
+    changeSkin(document);
     m_app->drawer()->PopupMenuItems->setCurrentIndex(1); // the popup over the page
     QVERIFY(editor->PopupBackground);
 
@@ -693,7 +694,7 @@ void TestApp::closingTheEditorAsksToSave()
     m_app->Open();
     QVERIFY(read(writeSkin(m_dir->filePath("skin"), "Skin")));
     if (modified)
-        m_app->document().markSkinModified();
+        changeSkin(m_app->document());
     m_prompts->saveAnswers.enqueue(answer);
 
     m_app->mainWindow()->close();

@@ -1,4 +1,5 @@
 #include "document/safefilewriter.h"
+#include "changedskin.h"
 #include "document/skindocument.h"
 #include "document/skinpaths.h"
 #include "document/skinreader.h"
@@ -503,7 +504,7 @@ void TestSkinWriter::failedMainSkinFileKeepsPreviousAndModified()
     skin.SkinComment = QByteArray(8192, 'c');
     SkinDocument document;
     document.installSkin(skin);
-    document.markSkinModified();
+    changeSkin(document);
     Result result;
     {
         FileSizeLimit limit(4096);

@@ -78,6 +78,6 @@ void MainWindow::paste(QPoint at)
     m_document.setSelection(CopyElement, slot);
     m_document.setElementArr(CopyArr);
     setElementPosition(*kind, at);
-    m_document.setElement();
+    m_document.setElement(QStringLiteral("Paste"));
     m_document.requestRebuild(kind->surface);
 }

@@ -283,6 +283,6 @@ bool MainWindow::deinitializeCanvas()
     setElementPosition(*kind, position);
     // Labels write themselves back when their own gesture ends.
     if (kind->form != ElementForm::Label)
-        m_document.setElement();
+        m_document.setElement(kind->form == ElementForm::Location ? QStringLiteral("Move Popup") : QStringLiteral("Move"));
     return true;
 }

@@ -178,7 +178,7 @@ private:
     // Puts the grabbed element back without writing, when its release went elsewhere.
     void putBackSelection();
     void showLabelPosition(const MyStaticText *label);
-    void writeLabel(MyStaticText *label);
+    void writeLabel(MyStaticText *label, const QString &action);
     // What a label may not leave: the page area, or its popup.
     QRectF labelArea() const;
     // The page area, or the whole phone when no page is shown.

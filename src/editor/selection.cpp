@@ -313,8 +313,9 @@ void MainWindow::finishLabelGesture()
     if (!label)
         return;
     m_labelGesture = nullptr;
+    const bool moved = label->m_intModus == MyStaticText::Move;
     label->upMouse();
-    writeLabel(label);
+    writeLabel(label, moved ? QStringLiteral("Move") : QStringLiteral("Resize"));
 }
 
 void MainWindow::showLabelPosition(const MyStaticText *label)
@@ -338,7 +339,7 @@ QRectF MainWindow::labelArea() const
                   NumberText::val(location.value(plane, 0, LocationColumn::Height)) * z);
 }
 
-void MainWindow::writeLabel(MyStaticText *label)
+void MainWindow::writeLabel(MyStaticText *label, const QString &action)
 {
     const ElementKind *kind = ElementKinds::find(label->identifier());
     if (!kind)
@@ -346,7 +347,7 @@ void MainWindow::writeLabel(MyStaticText *label)
     setElementPosition(*kind, label->pos());
     m_document.setElementValue(LabelColumn::Width, m_view.setRoundZoomValue(label->width()));
     m_document.setElementValue(LabelColumn::Height, m_view.setRoundZoomValue(label->height()));
-    m_document.setElement();
+    m_document.setElement(action);
 }
 
 // --- the window
