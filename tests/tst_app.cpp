@@ -158,7 +158,8 @@ void TestApp::menusHoldTheirItemsInOrder_data()
     QTest::newRow("Ablage") << "AblageMenu" << "&Ablage"
                             << QStringList{"MenuNew", "MenuOpen", "AblageOpenRecent", "MenuSave", "AblageBeen"};
     QTest::newRow("Bearbeiten") << "BearbeitenMenu" << "&Bearbeiten"
-                                << QStringList{"BearbeitenWiderrufen", "-", "BearbeitenAusschneiden",
+                                << QStringList{"BearbeitenWiderrufen", "BearbeitenWiederholen", "-",
+                                               "BearbeitenAusschneiden",
                                                "BearbeitenKopieren", "BearbeitenEinsetzen",
                                                QStringLiteral("BearbeitenLöschen")};
     QTest::newRow("Skin") << "SkinMenu" << "Skin"
@@ -203,7 +204,10 @@ void TestApp::menuItemCaptionsAndShortcuts_data()
     QTest::newRow("Cut") << "BearbeitenAusschneiden" << "Ausschneiden" << QKeySequence(QKeySequence::Cut);
     QTest::newRow("Copy") << "BearbeitenKopieren" << "Kopieren" << QKeySequence(QKeySequence::Copy);
     QTest::newRow("Paste") << "BearbeitenEinsetzen" << QStringLiteral("Einfügen") << QKeySequence(QKeySequence::Paste);
-    QTest::newRow("Delete") << QStringLiteral("BearbeitenLöschen") << QStringLiteral("Löschen") << QKeySequence();
+    QTest::newRow("Redo") << "BearbeitenWiederholen" << "Wiederholen"
+                          << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("Delete") << QStringLiteral("BearbeitenLöschen") << QStringLiteral("Löschen")
+                            << QKeySequence(QKeySequence::Delete);
     QTest::newRow("Properties") << "MenuSkinEigenschaften" << "Properties" << QKeySequence();
     QTest::newRow("Build") << "SkinBuild" << "Build..." << QKeySequence();
     QTest::newRow("Beam") << "SkinBeamtoHandy" << "Beam to Handy..." << QKeySequence();
@@ -247,15 +251,19 @@ void TestApp::enablingFollowsTheOpenSkin()
         m_app->menuAction("MenuNew")->trigger();
     }
 
-    const QStringList alwaysEnabled{"MenuNew", "MenuOpen", "AblageBeen", "BearbeitenWiderrufen",
-                                    "BearbeitenAusschneiden", "BearbeitenKopieren", "BearbeitenEinsetzen",
-                                    QStringLiteral("BearbeitenLöschen"), "MenuHelp", "MenuFAQ", "MenuAbout"};
+    const QStringList alwaysEnabled{"MenuNew", "MenuOpen", "AblageBeen", "MenuHelp", "MenuFAQ", "MenuAbout"};
     for (const QString &item : alwaysEnabled)
         QVERIFY2(m_app->menuAction(item)->isEnabled(), qPrintable(item));
     QCOMPARE(m_app->menuAction("MenuSave")->isEnabled(), skinOpen);
     QCOMPARE(m_app->menuAction("MenuSkinEigenschaften")->isEnabled(), skinOpen);
     QVERIFY(!m_app->menuAction("SkinBuild")->isEnabled());
     QVERIFY(!m_app->menuAction("SkinBeamtoHandy")->isEnabled());
+    // Nothing changed, selected or copied yet (New Skin's dialog is no step here: its
+    // scripted runner presses nothing).
+    for (const char *item : {"BearbeitenWiderrufen", "BearbeitenWiederholen", "BearbeitenAusschneiden",
+                             "BearbeitenKopieren", "BearbeitenEinsetzen"})
+        QVERIFY2(!m_app->menuAction(item)->isEnabled(), item);
+    QVERIFY(!m_app->menuAction(QStringLiteral("BearbeitenLöschen"))->isEnabled());
     // No recent list yet.
     QVERIFY(!m_app->menuAction("AblageOpenRecent")->isEnabled());
 }

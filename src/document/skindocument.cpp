@@ -11,6 +11,12 @@ SkinDocument::SkinDocument(QObject *parent)
     connect(&m_history, &QUndoStack::cleanChanged, this, [this](bool clean) { setModified(!clean); });
 }
 
+SkinDocument::~SkinDocument()
+{
+    // Emptying the history as it goes must not reach windows that are gone already.
+    m_history.blockSignals(true);
+}
+
 void SkinDocument::installSkin(Skin skin)
 {
     m_skin = std::move(skin);
@@ -151,14 +157,14 @@ bool SkinDocument::selectNewElement(const ElementKind &kind)
     return true;
 }
 
-bool SkinDocument::removeSelectedElement(Surface surface)
+bool SkinDocument::removeSelectedElement(Surface surface, const QString &action)
 {
     const ElementKind *kind = ElementKinds::find(m_activeElement);
     if (!kind || kind->surface != surface || kind->drawerFilter < 0 || m_activeCanvasIndex < 0)
         return false;
     SkinEdits::removeOnlyOneElement(m_skin.table(*kind), getActivePage(), m_activeCanvasIndex);
     setActiveCanvasIndex(-1);
-    recordChange(QStringLiteral("Remove Element"));
+    recordChange(action);
     return true;
 }
 

@@ -23,6 +23,7 @@ class SkinDocument : public QObject
 
 public:
     explicit SkinDocument(QObject *parent = nullptr);
+    ~SkinDocument() override;
 
     // The skin as the files hold it. Whoever changes it through here announces the change
     // with recordChange and, where it shows, requestRebuild.
@@ -97,9 +98,10 @@ public:
     // in the working copy, for an element about to be added. False when every slot of
     // the kind holds an element; nothing changes then.
     bool selectNewElement(const ElementKind &kind);
-    // Removes the selected element when it is an element of `surface`; the elements after
-    // it move down and nothing stays selected. False when nothing was removed.
-    bool removeSelectedElement(Surface surface);
+    // Removes the selected element when it is an element of `surface`, as a step named
+    // `action`; the elements after it move down and nothing stays selected. False when
+    // nothing was removed.
+    bool removeSelectedElement(Surface surface, const QString &action = QStringLiteral("Remove Element"));
 
     // --- the history and unsaved changes
     // The skin was changed: records a step named `action` ("Move", "Remove Page") from the

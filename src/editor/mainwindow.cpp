@@ -32,6 +32,7 @@ MainWindow::MainWindow(SkinDocument &document, ViewOptions &view, Prompts &promp
     connect(&m_document, &SkinDocument::modifiedChanged, this,
             [this](bool modified) { CarbonDeclares::SetWindowModified(this, modified); });
     connect(&m_document, &SkinDocument::rebuildRequested, this, &MainWindow::rebuild);
+    connect(&m_document, &SkinDocument::skinRestored, this, &MainWindow::dropGestures);
     // Back to pages: the popup leaves the phone.
     connect(&m_document, &SkinDocument::popupModeChanged, this, [this](bool popupMode) {
         if (!popupMode)
@@ -266,6 +267,19 @@ bool MainWindow::initializeCanvas(int index, ElementCanvas *canvas, const QStrin
         putBackSelection();
     }
     return true;
+}
+
+void MainWindow::dropGestures()
+{
+    if (m_dragging) {
+        m_dragging = false;
+        m_phoneView->releaseMouse();
+    }
+    if (MyStaticText *label = m_labelGesture) {
+        m_labelGesture = nullptr;
+        label->upMouse();
+    }
+    putBackSelection();
 }
 
 bool MainWindow::deinitializeCanvas()

@@ -104,6 +104,19 @@ public:
     // No selection, no missing pictures.
     void initializeVariables();
 
+    // --- what the Edit menu does with the selected element
+    bool canCopySelected() const;
+    bool canPasteCopy() const;
+
+public slots:
+    // Copies the selected element as the contextual "Copy" does.
+    void copySelected();
+    // Pastes the copy at the copied element's own position, with the contextual
+    // "Paste"'s checks.
+    void pasteCopy();
+
+public:
+
     // The page area in window pixels; the left edge is 0.
     int CanvasBorderTop = 0;
     int CanvasBorderBottom = 0; // exclusive
@@ -154,6 +167,8 @@ public:
 signals:
     // The selected element's position in skin pixels, as the toolbox shows it.
     void positionChanged(const QString &x, const QString &y);
+    // An element was copied: there is something to paste.
+    void copyMade();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -186,7 +201,10 @@ private:
     // A page or a popup is shown to take a paste.
     bool canPaste() const;
     const ElementKind *pasteKind() const;
-    void paste(QPoint at);
+    // At a phone-view position, or with no position where the copy was.
+    void paste(std::optional<QPoint> at);
+    // Undo or redo replaced the skin: a drag or label gesture under way ends unwritten.
+    void dropGestures();
     void showPosition(const ElementKind &kind, QPoint windowPos);
     // A window position as a kind's X and Y in skin pixels, as the files hold them.
     struct SkinPosition
