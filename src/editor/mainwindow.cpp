@@ -21,6 +21,8 @@ MainWindow::MainWindow(SkinDocument &document, ViewOptions &view, Prompts &promp
 {
     setCentralWidget(m_phoneView);
     m_phoneView->installEventFilter(this);
+    // A click on the phone takes the keyboard, so that the arrow keys reach the editor.
+    m_phoneView->setFocusPolicy(Qt::ClickFocus);
     m_phoneView->setFrameZoom(zoom());
     setPhoneViewZoom(zoom());
     updateWindowTitle();

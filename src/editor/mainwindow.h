@@ -172,7 +172,8 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // While an element is selected the keys do nothing.
+    // While an element is selected the arrow keys nudge it by one skin pixel, with Shift
+    // by ten; other keys go their usual way.
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -205,6 +206,13 @@ private:
     void paste(std::optional<QPoint> at);
     // Undo or redo replaced the skin: a drag or label gesture under way ends unwritten.
     void dropGestures();
+    // --- nudging
+    void nudgeSelected(QPoint direction, int pixels);
+    // The control of the selected element on screen; nullptr for none.
+    QWidget *selectedControl(const ElementKind &kind) const;
+    QPoint nudgedPlace(const ElementKind &kind, QPoint from, QPoint skinStep) const;
+    bool mayStandAt(QWidget *control, QPoint place) const;
+    void followNudgedPopup();
     void showPosition(const ElementKind &kind, QPoint windowPos);
     // A window position as a kind's X and Y in skin pixels, as the files hold them.
     struct SkinPosition
