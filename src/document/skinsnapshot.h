@@ -4,10 +4,12 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
-// A skin as it stood after one step of the history. Its element tables are shared with
-// the snapshot before it wherever they did not change: a step that moves one element
-// costs the one table it changed, not the whole skin.
+// A skin as it stood after one step of the history. Each plane of its element tables
+// (one page's or popup's elements of a kind) is shared with the snapshot before it
+// wherever it did not change: a step that moves one element costs the one plane it
+// changed, not the whole skin.
 class SkinSnapshot
 {
 public:
@@ -22,7 +24,17 @@ public:
     static constexpr int TableCount = 16;
 
 private:
+    // One element table, each plane kept as a table of one plane.
+    struct StoredTable
+    {
+        int slotCount = 0;
+        std::vector<std::shared_ptr<const ElementTable>> planes;
+    };
+
+    static StoredTable store(const ElementTable &table, const StoredTable *previous);
+    static ElementTable restore(const StoredTable &stored, int columnCount);
+
     Skin m_rest; // the skin with its element tables emptied
-    std::array<std::shared_ptr<const ElementTable>, TableCount> m_tables;
+    std::array<StoredTable, TableCount> m_tables;
     bool m_sameAsPrevious = false;
 };
