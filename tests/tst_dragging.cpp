@@ -65,7 +65,7 @@ private slots:
     void readOutFollowsTheDrag();
     void hoverOutline();
     void pageElementsInertOverAPopup();
-    void keysWaitWhileSelected();
+    void arrowKeysActOnTheSelectionOnly();
     void nudgeLimits_data();
     void nudgeLimits();
     void nudgeLabelsAndPopupElements();
@@ -208,7 +208,7 @@ void TestDragging::pageElementsInertOverAPopup()
 
 // Only the arrow keys act on the selected element; the others, and the arrows with
 // nothing selected, go their usual way.
-void TestDragging::keysWaitWhileSelected()
+void TestDragging::arrowKeysActOnTheSelectionOnly()
 {
     DragFixture f;
     ElementCanvas *button = f.showButton("10", "10");

@@ -116,7 +116,6 @@ public slots:
     void pasteCopy();
 
 public:
-
     // The page area in window pixels; the left edge is 0.
     int CanvasBorderTop = 0;
     int CanvasBorderBottom = 0; // exclusive
