@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    Skin skin = makeSkin(dir.path());
+    Skin skin = LargeSkin::makeSkin(dir.path());
     if (!SkinWriter::write(skin).ok())
         return 1;
 

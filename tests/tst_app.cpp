@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "changedskin.h"
 #include "dialogs/propertydialog.h"
 #include "editor/elementcanvas.h"
 #include "editor/mainwindow.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,6 +100,9 @@ private slots:
     void closingTheEditorAsksToSave_data();
     void closingTheEditorAsksToSave();
 
+    void editItemsActOnTheSelectedElement();
+    void undoShowsWhereTheStepWasMade();
+
     void openShowsTheEditorAndPlacesTheToolbox();
     void toolboxAndEditorAreWired();
     void helpPagesOpenInTheBrowser_data();
@@ -111,6 +117,10 @@ private:
     // The captions of "Open Recent", top to bottom.
     QStringList recentCaptions() const;
     QAction *recentItem(int index) const;
+    // Reads a skin whose page 0 holds one 20 x 10 button at (10, 40).
+    bool readSkinWithAButton();
+    // The button records of page 0, slot by slot.
+    QList<QByteArray> buttonXs() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<App> m_app;
@@ -159,7 +169,8 @@ void TestApp::menusHoldTheirItemsInOrder_data()
     QTest::newRow("Ablage") << "AblageMenu" << "&Ablage"
                             << QStringList{"MenuNew", "MenuOpen", "AblageOpenRecent", "MenuSave", "AblageBeen"};
     QTest::newRow("Bearbeiten") << "BearbeitenMenu" << "&Bearbeiten"
-                                << QStringList{"BearbeitenWiderrufen", "-", "BearbeitenAusschneiden",
+                                << QStringList{"BearbeitenWiderrufen", "BearbeitenWiederholen", "-",
+                                               "BearbeitenAusschneiden",
                                                "BearbeitenKopieren", "BearbeitenEinsetzen",
                                                QStringLiteral("BearbeitenLöschen")};
     QTest::newRow("Skin") << "SkinMenu" << "Skin"
@@ -204,7 +215,10 @@ void TestApp::menuItemCaptionsAndShortcuts_data()
     QTest::newRow("Cut") << "BearbeitenAusschneiden" << "Ausschneiden" << QKeySequence(QKeySequence::Cut);
     QTest::newRow("Copy") << "BearbeitenKopieren" << "Kopieren" << QKeySequence(QKeySequence::Copy);
     QTest::newRow("Paste") << "BearbeitenEinsetzen" << QStringLiteral("Einfügen") << QKeySequence(QKeySequence::Paste);
-    QTest::newRow("Delete") << QStringLiteral("BearbeitenLöschen") << QStringLiteral("Löschen") << QKeySequence();
+    QTest::newRow("Redo") << "BearbeitenWiederholen" << "Wiederholen"
+                          << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("Delete") << QStringLiteral("BearbeitenLöschen") << QStringLiteral("Löschen")
+                            << QKeySequence(QKeySequence::Delete);
     QTest::newRow("Properties") << "MenuSkinEigenschaften" << "Properties" << QKeySequence();
     QTest::newRow("Build") << "SkinBuild" << "Build..." << QKeySequence();
     QTest::newRow("Beam") << "SkinBeamtoHandy" << "Beam to Handy..." << QKeySequence();
@@ -248,15 +262,19 @@ void TestApp::enablingFollowsTheOpenSkin()
         m_app->menuAction("MenuNew")->trigger();
     }
 
-    const QStringList alwaysEnabled{"MenuNew", "MenuOpen", "AblageBeen", "BearbeitenWiderrufen",
-                                    "BearbeitenAusschneiden", "BearbeitenKopieren", "BearbeitenEinsetzen",
-                                    QStringLiteral("BearbeitenLöschen"), "MenuHelp", "MenuFAQ", "MenuAbout"};
+    const QStringList alwaysEnabled{"MenuNew", "MenuOpen", "AblageBeen", "MenuHelp", "MenuFAQ", "MenuAbout"};
     for (const QString &item : alwaysEnabled)
         QVERIFY2(m_app->menuAction(item)->isEnabled(), qPrintable(item));
     QCOMPARE(m_app->menuAction("MenuSave")->isEnabled(), skinOpen);
     QCOMPARE(m_app->menuAction("MenuSkinEigenschaften")->isEnabled(), skinOpen);
     QVERIFY(!m_app->menuAction("SkinBuild")->isEnabled());
     QVERIFY(!m_app->menuAction("SkinBeamtoHandy")->isEnabled());
+    // Nothing changed, selected or copied yet (New Skin's dialog is no step here: its
+    // scripted runner presses nothing).
+    for (const char *item : {"BearbeitenWiderrufen", "BearbeitenWiederholen", "BearbeitenAusschneiden",
+                             "BearbeitenKopieren", "BearbeitenEinsetzen"})
+        QVERIFY2(!m_app->menuAction(item)->isEnabled(), item);
+    QVERIFY(!m_app->menuAction(QStringLiteral("BearbeitenLöschen"))->isEnabled());
     // No recent list yet.
     QVERIFY(!m_app->menuAction("AblageOpenRecent")->isEnabled());
 }
@@ -359,7 +377,7 @@ void TestApp::openRecentAsksToSaveFirst()
     m_app->Open();
     QVERIFY(read(writeSkin(m_dir->filePath("a"), "A")));
     QVERIFY(read(writeSkin(m_dir->filePath("b"), "B")));
-    m_app->document().markSkinModified();
+    changeSkin(m_app->document());
     m_prompts->saveAnswers.enqueue(answer);
 
     recentItem(1)->trigger();
@@ -386,7 +404,7 @@ void TestApp::readingShowsTheFirstPageOrPopup()
     QFETCH(int, popups);
     QFETCH(bool, popupMode);
 
-    m_app->document().markSkinModified();
+    changeSkin(m_app->document());
     QVERIFY(read(writeSkin(m_dir->filePath("skin"), "Caf\xe9", pages, popups)));
 
     const SkinDocument &document = m_app->document();
@@ -422,7 +440,7 @@ void TestApp::refusedFileKeepsWhatWasOpen()
     const QString skinFolder = m_dir->filePath("skin");
     if (skinOpenBefore) {
         QVERIFY(read(writeSkin(skinFolder, "Kept")));
-        m_app->document().markSkinModified();
+        changeSkin(m_app->document());
     }
     const QString notASkin = m_dir->filePath("notaskin.txt");
     QVERIFY(TestFiles::write(notASkin, refused));
@@ -507,7 +525,7 @@ void TestApp::saveChangesDialogAnswers()
     const QString mainFile = writeSkin(folder, "Before");
     QVERIFY(read(mainFile));
     m_app->document().skin().SkinTitle = "After";
-    m_app->document().markSkinModified();
+    changeSkin(m_app->document());
     if (folderRemoved)
         QVERIFY(QDir(folder).removeRecursively());
     m_prompts->saveAnswers.enqueue(answer);
@@ -556,7 +574,7 @@ void TestApp::unsavedChangesAreNeverDiscardedSilently()
     m_app->Open();
     const QString folder = m_dir->filePath("first");
     QVERIFY(read(writeSkin(folder, "First")));
-    m_app->document().markSkinModified();
+    changeSkin(m_app->document());
     if (saveFails)
         QVERIFY(QDir(folder).removeRecursively());
     m_prompts->saveAnswers.enqueue(answer);
@@ -619,7 +637,7 @@ void TestApp::readingAnotherSkinLeavesNothingOfTheFirst()
     MainWindow *editor = m_app->mainWindow();
     document.requestRebuild(Surface::Page);
     QVERIFY(editor->initializeCanvas(0, editor->Canvas1().value(0), "Bt", QPoint(12, 47), false));
-    document.markSkinModified();
+    changeSkin(document);
     m_app->drawer()->PopupMenuItems->setCurrentIndex(1); // the popup over the page
     QVERIFY(editor->PopupBackground);
 
@@ -728,7 +746,7 @@ void TestApp::closingTheEditorAsksToSave()
     m_app->Open();
     QVERIFY(read(writeSkin(m_dir->filePath("skin"), "Skin")));
     if (modified)
-        m_app->document().markSkinModified();
+        changeSkin(m_app->document());
     m_prompts->saveAnswers.enqueue(answer);
 
     m_app->mainWindow()->close();
@@ -737,6 +755,116 @@ void TestApp::closingTheEditorAsksToSave()
 }
 
 // --- windows and help
+
+bool TestApp::readSkinWithAButton()
+{
+    const QString folder = m_dir->filePath("edit");
+    const QString main = writeSkin(folder, "Edit", 2);
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QDir(folder).mkpath(QStringLiteral("Bitmaps"));
+    return !main.isEmpty() && picture.save(folder + QStringLiteral("/Bitmaps/b.bmp"), "BMP")
+        && TestFiles::write(folder + "/page_0",
+                            "FULLSCREEN=0\rBACKGROUND=\"\"\rBUTTON=10,40,101,\"\",\"Bitmaps/b.bmp\"\r")
+        && read(main);
+}
+
+QList<QByteArray> TestApp::buttonXs() const
+{
+    const ElementTable &buttons = m_app->document().skin().ButtonProperties;
+    QList<QByteArray> xs;
+    for (int slot = 0; slot < buttons.slotCount(); ++slot)
+        xs << buttons.value(0, slot, ButtonColumn::X);
+    while (!xs.isEmpty() && xs.last().isEmpty())
+        xs.removeLast();
+    return xs;
+}
+
+// Each item is enabled just when it can act, and acts as the contextual menu and the
+// drawer do; undo and redo say what they would take back.
+void TestApp::editItemsActOnTheSelectedElement()
+{
+    m_app->Open();
+    QVERIFY(readSkinWithAButton());
+    SkinDocument &document = m_app->document();
+    const auto item = [&](const QString &name) { return m_app->menuAction(name); };
+    const auto enabled = [&](const QString &name) { return item(name)->isEnabled(); };
+    const QString cut = QStringLiteral("BearbeitenAusschneiden"), copy = QStringLiteral("BearbeitenKopieren"),
+                  paste = QStringLiteral("BearbeitenEinsetzen"), remove = QStringLiteral("BearbeitenLöschen"),
+                  undo = QStringLiteral("BearbeitenWiderrufen"), redo = QStringLiteral("BearbeitenWiederholen");
+    QVERIFY(!enabled(copy) && !enabled(cut) && !enabled(remove) && !enabled(paste));
+
+    // Chosen in the drawer, as a click on the phone also does.
+    document.setSelection(QStringLiteral("Bt"), 0);
+    document.initializeElementArr();
+    QVERIFY(enabled(copy) && enabled(cut) && enabled(remove));
+    QVERIFY(!enabled(paste) && !enabled(undo) && !enabled(redo));
+    item(copy)->trigger();
+    QVERIFY(enabled(paste));
+    item(paste)->trigger();
+    QCOMPARE(buttonXs(), QList<QByteArray>({"10", "10"})); // at the copied element's place
+    QCOMPARE(item(undo)->text(), QStringLiteral("Rückgängig: Paste"));
+    QVERIFY(enabled(undo) && !enabled(redo));
+
+    item(undo)->trigger();
+    QCOMPARE(buttonXs(), QList<QByteArray>({"10"}));
+    QCOMPARE(item(redo)->text(), QStringLiteral("Wiederholen: Paste"));
+    QCOMPARE(item(undo)->text(), QStringLiteral("Rückgängig"));
+    QVERIFY(!enabled(undo) && enabled(redo) && !document.isSkinModified());
+    QVERIFY(!enabled(copy)); // nothing stays selected
+
+    document.setSelection(QStringLiteral("Bt"), 0);
+    m_prompts->confirmAnswers.enqueue(false);
+    item(remove)->trigger();
+    QCOMPARE(buttonXs(), QList<QByteArray>({"10"}));
+    QCOMPARE(m_prompts->questions.last(), QStringLiteral("Attention\n\nThis will delete the Element! Sure?"));
+    m_prompts->confirmAnswers.enqueue(true);
+    item(remove)->trigger();
+    QVERIFY(buttonXs().isEmpty());
+    QCOMPARE(item(undo)->text(), QStringLiteral("Rückgängig: Remove Element"));
+    QVERIFY(!enabled(redo)); // a new step drops the one undone
+    item(undo)->trigger();
+
+    document.setSelection(QStringLiteral("Bt"), 0);
+    document.initializeElementArr();
+    const int questions = int(m_prompts->questions.size());
+    item(cut)->trigger();
+    QVERIFY(buttonXs().isEmpty());
+    QCOMPARE(m_prompts->questions.size(), questions); // cut asks nothing: it can be undone
+    QCOMPARE(item(undo)->text(), QStringLiteral("Rückgängig: Cut"));
+    item(paste)->trigger();
+    QCOMPARE(buttonXs(), QList<QByteArray>({"10"}));
+    item(undo)->trigger();
+    item(undo)->trigger();
+    QCOMPARE(buttonXs(), QList<QByteArray>({"10"}));
+    QVERIFY(!document.isSkinModified());
+    QVERIFY(!m_app->mainWindow()->isWindowModified());
+}
+
+// Undo shows the page the step was made on, in the editor and in the drawer.
+void TestApp::undoShowsWhereTheStepWasMade()
+{
+    m_app->Open();
+    QVERIFY(readSkinWithAButton());
+    Drawer1 *drawer = m_app->drawer();
+    drawer->TableItems->setCurrentRow(1);
+    QCOMPARE(m_app->document().ActivePage(), 1);
+    m_prompts->confirmAnswers.enqueue(true);
+    drawer->RemoveButton_Action();
+    QCOMPARE(drawer->TableItems->count(), 1);
+    QCOMPARE(m_app->menuAction("BearbeitenWiderrufen")->text(), QStringLiteral("Rückgängig: Remove Page"));
+
+    m_app->menuAction("BearbeitenWiderrufen")->trigger();
+    QCOMPARE(drawer->TableItems->count(), 2);
+    QCOMPARE(drawer->TableItems->currentRow(), 1);
+    QCOMPARE(m_app->document().ActivePage(), 1);
+    QVERIFY(m_app->mainWindow()->Canvas1().isEmpty()); // page 1 has no button
+
+    m_app->menuAction("BearbeitenWiederholen")->trigger();
+    QCOMPARE(drawer->TableItems->count(), 1);
+    QCOMPARE(m_app->document().ActivePage(), 0);
+    QCOMPARE(m_app->mainWindow()->Canvas1().size(), 1);
+}
 
 void TestApp::openShowsTheEditorAndPlacesTheToolbox()
 {

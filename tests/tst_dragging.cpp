@@ -65,7 +65,10 @@ private slots:
     void readOutFollowsTheDrag();
     void hoverOutline();
     void pageElementsInertOverAPopup();
-    void keysWaitWhileSelected();
+    void arrowKeysActOnTheSelectionOnly();
+    void nudgeLimits_data();
+    void nudgeLimits();
+    void nudgeLabelsAndPopupElements();
     void lostReleaseStillWrites();
     void nothingToGrabWithoutAPage();
     void popupDragTakesItsElements();
@@ -203,23 +206,111 @@ void TestDragging::pageElementsInertOverAPopup()
     QVERIFY(!f.document.isSkinModified());
 }
 
-void TestDragging::keysWaitWhileSelected()
+// Only the arrow keys act on the selected element; the others, and the arrows with
+// nothing selected, go their usual way.
+void TestDragging::arrowKeysActOnTheSelectionOnly()
 {
     DragFixture f;
     ElementCanvas *button = f.showButton("10", "10");
-    QKeyEvent before(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QCoreApplication::sendEvent(&f.editor(), &before);
-    QVERIFY(!before.isAccepted());
+    const auto accepted = [&](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f.editor(), &event);
+        return event.isAccepted();
+    };
+    QVERIFY(!accepted(Qt::Key_Right));
 
     f.drag(button, QPoint(2, 2), {});
-    QKeyEvent after(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QCoreApplication::sendEvent(&f.editor(), &after);
-    QVERIFY(after.isAccepted());
+    QVERIFY(!accepted(Qt::Key_A));
+    QVERIFY(accepted(Qt::Key_Right));
+    QCOMPARE(f.skin().ButtonProperties.value(0, 0, ButtonColumn::X), QByteArray("11"));
 
     f.editor().PageAction();
-    QKeyEvent rebuilt(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QCoreApplication::sendEvent(&f.editor(), &rebuilt);
-    QVERIFY(!rebuilt.isAccepted());
+    QVERIFY(!accepted(Qt::Key_Right));
+}
+
+void TestDragging::nudgeLimits_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPoint>("start"); // a 50 x 20 button, skin pixels
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QPoint>("ends");
+    // The page area is 208 x 276 skin pixels: X from 0 to 157 (the last column stays
+    // free), Y from 0 to 256, at every zoom.
+    for (const double zoom : {1.0, 1.5, 2.0}) {
+        const QByteArray at = QByteArray::number(int(zoom * 100)) + " % ";
+        QTest::newRow(at + "right") << zoom << QPoint(100, 100) << int(Qt::Key_Right) << false << QPoint(101, 100);
+        QTest::newRow(at + "shift right to the border") << zoom << QPoint(150, 100) << int(Qt::Key_Right) << true << QPoint(157, 100);
+        QTest::newRow(at + "right at the border") << zoom << QPoint(157, 100) << int(Qt::Key_Right) << false << QPoint(157, 100);
+        QTest::newRow(at + "shift left to the border") << zoom << QPoint(3, 100) << int(Qt::Key_Left) << true << QPoint(0, 100);
+        QTest::newRow(at + "up at the border") << zoom << QPoint(10, 0) << int(Qt::Key_Up) << false << QPoint(10, 0);
+        QTest::newRow(at + "shift up") << zoom << QPoint(10, 30) << int(Qt::Key_Up) << true << QPoint(10, 20);
+        QTest::newRow(at + "shift down to the border") << zoom << QPoint(10, 250) << int(Qt::Key_Down) << true << QPoint(10, 256);
+        QTest::newRow(at + "down at the border") << zoom << QPoint(10, 256) << int(Qt::Key_Down) << false << QPoint(10, 256);
+    }
+}
+
+// A nudge goes as far as a drag could, writes the model, tells the toolbox and leaves
+// the element where a rebuild puts it; a run of nudges is one step.
+void TestDragging::nudgeLimits()
+{
+    QFETCH(double, zoom);
+    QFETCH(QPoint, start);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(QPoint, ends);
+    DragFixture f(zoom);
+    QVERIFY(f.exposed);
+    ElementCanvas *button = f.showButton(QByteArray::number(start.x()), QByteArray::number(start.y()));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(2, 2));
+    QSignalSpy shown(&f.editor(), &MainWindow::positionChanged);
+    const int stepsBefore = f.document.history().count();
+
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::keyClick(&f.editor(), Qt::Key(key), modifiers);
+    QTest::keyClick(&f.editor(), Qt::Key(key), modifiers);
+    QTest::keyClick(&f.editor(), Qt::Key(key == Qt::Key_Left || key == Qt::Key_Right ? Qt::Key_Down : Qt::Key_Left));
+    QTest::keyClick(&f.editor(), Qt::Key(key == Qt::Key_Left || key == Qt::Key_Right ? Qt::Key_Up : Qt::Key_Right));
+    const QPoint twice = start + (ends - start) * 2;
+    const QPoint expected(qBound(0, twice.x(), 157), qBound(0, twice.y(), 256));
+    const ElementTable &buttons = f.skin().ButtonProperties;
+    QCOMPARE(QPoint(buttons.value(0, 0, ButtonColumn::X).toInt(), buttons.value(0, 0, ButtonColumn::Y).toInt()), expected);
+    if (expected != start) {
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last().at(0).toString(), QString::number(expected.x()));
+        QCOMPARE(shown.last().at(1).toString(), QString::number(expected.y()));
+    }
+    // Two nudges ahead, one aside and one back: one step.
+    QCOMPARE(f.document.history().count() - stepsBefore, 1);
+    const QPoint onScreen = f.editor().Canvas1().value(0)->pos();
+    f.editor().PageAction();
+    QCOMPARE(f.editor().Canvas1().value(0)->pos(), onScreen);
+}
+
+// A label keeps to the page area as its drag does; a popup's element to its popup.
+void TestDragging::nudgeLabelsAndPopupElements()
+{
+    DragFixture f;
+    QVERIFY(f.exposed);
+    f.set("Lab", 0, {"200", "20", "8", "10", "Tahoma", "9", "000000", "1", "0", "0", "t"});
+    f.editor().PageAction();
+    MyStaticText *label = f.editor().Label1().value(0);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 5));
+    QTest::keyClick(&f.editor(), Qt::Key_Right);
+    QTest::keyClick(&f.editor(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(f.skin().LabelProperties.value(0, 0, LabelColumn::X), QByteArray("200"));
+    QTest::keyClick(&f.editor(), Qt::Key_Left);
+    QCOMPARE(f.skin().LabelProperties.value(0, 0, LabelColumn::X), QByteArray("199"));
+
+    f.showPopup();
+    f.set("PBt", 0, {"45", "35", "101", "", f.picture(QStringLiteral("pb.bmp"), 50, 20), ""});
+    f.editor().PopupAction();
+    QTest::mouseClick(f.editor().CanvasPBt().value(0), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::keyClick(&f.editor(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&f.editor(), Qt::Key_Down, Qt::ShiftModifier);
+    // The popup is 100 x 60: X up to 50, Y up to 40.
+    QCOMPARE(f.skin().PopupButtonProperties.value(0, 0, ButtonColumn::X), QByteArray("50"));
+    QCOMPARE(f.skin().PopupButtonProperties.value(0, 0, ButtonColumn::Y), QByteArray("40"));
 }
 
 // A release the window never got: the next press ends the drag where the element

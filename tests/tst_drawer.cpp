@@ -1,4 +1,5 @@
 #include "editor/elementcanvas.h"
+#include "changedskin.h"
 #include "editorfixture.h"
 #include "navigator/drawer1.h"
 #include "refusedreferences.h"
@@ -490,7 +491,7 @@ void TestDrawer::addPage()
     bool newDuringDialog = false;
     QObject::connect(f.drawer, &Drawer1::planeDialogRequested, [&](Surface surface) {
         newDuringDialog = surface == Surface::Page ? f.document.newPage() : f.document.newPopup();
-        f.document.markSkinModified();
+        changeSkin(f.document);
     });
     f.prompts.menuAnswers.enqueue(page ? 0 : 1);
     f.drawer->AddButton_Action();

@@ -1,4 +1,5 @@
 #include "editor/elementcanvas.h"
+#include "changedskin.h"
 #include "editor/mainwindow.h"
 #include "editor/mystatictext.h"
 #include "editor/phoneview.h"
@@ -65,7 +66,7 @@ void TestMainWindow::followsTheDocument()
     MainWindow &e = f.editor();
     f.set("Bt", 0, {"1", "2", "101", "", f.picture("b.bmp", 4, 4), ""});
 
-    f.document.markSkinModified();
+    changeSkin(f.document);
     QVERIFY(e.isWindowModified());
     f.document.requestRebuild(Surface::Page);
     QCOMPARE(e.Canvas1().size(), 1);

@@ -1,4 +1,5 @@
 #include "document/skindocument.h"
+#include "changedskin.h"
 #include "testfiles.h"
 
 #include <QSignalSpy>
@@ -32,7 +33,7 @@ private slots:
     void setActivePage();
     void workingCopy_data();
     void workingCopy();
-    void setElementWritesBackAndMarksModified();
+    void setElementWritesBackAsOneStep();
     void installingASkinStartsAFreshSession();
     void writeClearsModifiedOnlyWhenAllWasWritten();
 };
@@ -123,34 +124,37 @@ void TestSkinDocument::workingCopy()
     QCOMPARE(document.getElement(-1), QByteArray());
 }
 
-void TestSkinDocument::setElementWritesBackAndMarksModified()
+void TestSkinDocument::setElementWritesBackAsOneStep()
 {
+    Skin skin = twoOfEach();
+    skin.LabelProperties.setRecord(0, 2, {"1", "2", "3", "4", "Sans", "9", "000000", "1", "0", "0", "text"});
     SkinDocument document;
-    document.installSkin(twoOfEach());
+    document.installSkin(skin);
     document.setActivePage(0, QStringLiteral("page"));
     document.setActiveSurface(Surface::Page);
-    ElementTable &labels = document.skin().LabelProperties;
-    labels.setRecord(0, 2, {"1", "2", "3", "4", "Sans", "9", "000000", "1", "0", "0", "text"});
+    const ElementTable &labels = document.skin().LabelProperties;
     const QList<QByteArray> before = labels.record(0, 2);
     QSignalSpy modified(&document, &SkinDocument::modifiedChanged);
 
     document.setActiveElement(QStringLiteral("Lab"));
     document.setActiveCanvasIndex(2);
     document.initializeElementArr();
-    document.setElement();
+    // Writing back what is there is no change: no step, not modified.
+    document.setElement(QStringLiteral("Move"));
     QCOMPARE(labels.record(0, 2), before);
-    QVERIFY(document.isSkinModified());
-    QCOMPARE(modified.size(), 1);
-    QCOMPARE(modified.first().at(0).toBool(), true);
+    QVERIFY(!document.isSkinModified());
+    QCOMPARE(document.history().count(), 0);
 
     document.setElementValue(LabelColumn::LabelText, "changed");
     document.setElementValue(LabelColumn::Color, QByteArray()); // empty entries are written too
     document.setElementValue(LabelColumn::Count, "beyond the record");
-    document.setElement();
+    document.setElement(QStringLiteral("Move"));
     QCOMPARE(labels.value(0, 2, LabelColumn::LabelText), QByteArray("changed"));
     QCOMPARE(labels.value(0, 2, LabelColumn::Color), QByteArray());
     QCOMPARE(document.ElementArr().size(), LabelColumn::Count);
-    QCOMPARE(modified.size(), 1); // already modified
+    QVERIFY(document.isSkinModified());
+    QCOMPARE(modified.size(), 1);
+    QCOMPARE(document.history().undoText(), QStringLiteral("Move"));
 }
 
 // Nothing of the session around one skin may reach the next: not the selection, not
@@ -167,7 +171,7 @@ void TestSkinDocument::installingASkinStartsAFreshSession()
     document.setActiveCanvasIndex(0);
     document.initializeElementArr();
     document.setNewPage(true);
-    document.markSkinModified();
+    changeSkin(document);
     QSignalSpy replaced(&document, &SkinDocument::skinReplaced);
     QSignalSpy modified(&document, &SkinDocument::modifiedChanged);
     QSignalSpy popupMode(&document, &SkinDocument::popupModeChanged);
@@ -201,7 +205,7 @@ void TestSkinDocument::writeClearsModifiedOnlyWhenAllWasWritten()
     skin.sizePageTables();
     SkinDocument document;
     document.installSkin(skin);
-    document.markSkinModified();
+    changeSkin(document);
     QSignalSpy modified(&document, &SkinDocument::modifiedChanged);
 
     const Result failed = document.write(); // the folder of page 1 does not exist

@@ -1,6 +1,7 @@
 #include "document/hostfile.h"
 #include "document/picturefile.h"
 #include "document/safefilewriter.h"
+#include "changedskin.h"
 #include "document/skindocument.h"
 #include "document/skinpaths.h"
 #include "document/skinreader.h"
@@ -521,7 +522,7 @@ void TestSkinWriter::failedMainSkinFileKeepsPreviousAndModified()
     skin.SkinComment = QByteArray(8192, 'c');
     SkinDocument document;
     document.installSkin(skin);
-    document.markSkinModified();
+    changeSkin(document);
     Result result;
     {
         FileSizeLimit limit(4096);

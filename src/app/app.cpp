@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace {
 
@@ -250,14 +251,7 @@ void App::buildMenus()
     quitItem->setMenuRole(QAction::QuitRole);
     connect(quitItem, &QAction::triggered, this, &App::quit);
 
-    // The edit items are there and enabled, but the editor does its editing itself.
-    QMenu *edit = addMenu(QStringLiteral("BearbeitenMenu"), QStringLiteral("&Bearbeiten"));
-    addMenuItem(edit, QStringLiteral("BearbeitenWiderrufen"), QStringLiteral("Rückgängig"), QKeySequence::Undo);
-    edit->addSeparator();
-    addMenuItem(edit, QStringLiteral("BearbeitenAusschneiden"), QStringLiteral("Ausschneiden"), QKeySequence::Cut);
-    addMenuItem(edit, QStringLiteral("BearbeitenKopieren"), QStringLiteral("Kopieren"), QKeySequence::Copy);
-    addMenuItem(edit, QStringLiteral("BearbeitenEinsetzen"), QStringLiteral("Einfügen"), QKeySequence::Paste);
-    addMenuItem(edit, QStringLiteral("BearbeitenLöschen"), QStringLiteral("Löschen"));
+    buildEditMenu();
 
     QMenu *skinMenu = addMenu(QStringLiteral("SkinMenu"), QStringLiteral("Skin"));
     connect(addMenuItem(skinMenu, QStringLiteral("MenuSkinEigenschaften"), QStringLiteral("Properties")),
@@ -287,6 +281,67 @@ void App::EnableMenuItems()
     // Morvanta does not talk to the phone.
     m_actions.value(QStringLiteral("SkinBuild"))->setEnabled(false);
     m_actions.value(QStringLiteral("SkinBeamtoHandy"))->setEnabled(false);
+    enableEditItems();
+}
+
+// --- the Edit menu
+
+void App::buildEditMenu()
+{
+    QMenu *edit = addMenu(QStringLiteral("BearbeitenMenu"), QStringLiteral("&Bearbeiten"));
+    QUndoStack &history = m_document.history();
+    connect(addMenuItem(edit, QStringLiteral("BearbeitenWiderrufen"), QStringLiteral("Rückgängig"), QKeySequence::Undo),
+            &QAction::triggered, &history, &QUndoStack::undo);
+    QAction *redo = addMenuItem(edit, QStringLiteral("BearbeitenWiederholen"), QStringLiteral("Wiederholen"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redo, &QAction::triggered, &history, &QUndoStack::redo);
+    edit->addSeparator();
+    connect(addMenuItem(edit, QStringLiteral("BearbeitenAusschneiden"), QStringLiteral("Ausschneiden"), QKeySequence::Cut),
+            &QAction::triggered, this, &App::MenuCut_Action);
+    connect(addMenuItem(edit, QStringLiteral("BearbeitenKopieren"), QStringLiteral("Kopieren"), QKeySequence::Copy),
+            &QAction::triggered, m_mainWindow, &MainWindow::copySelected);
+    connect(addMenuItem(edit, QStringLiteral("BearbeitenEinsetzen"), QStringLiteral("Einfügen"), QKeySequence::Paste),
+            &QAction::triggered, m_mainWindow, &MainWindow::pasteCopy);
+    connect(addMenuItem(edit, QStringLiteral("BearbeitenLöschen"), QStringLiteral("Löschen"), QKeySequence::Delete),
+            &QAction::triggered, m_drawer, &Drawer1::removeElement);
+
+    // A disabled item's shortcut does nothing, so the items follow every change that
+    // decides what they can do, not only the opening of the menu.
+    const auto follow = [this] { enableEditItems(); };
+    connect(&history, &QUndoStack::indexChanged, this, follow);
+    connect(&history, &QUndoStack::cleanChanged, this, follow);
+    connect(&m_document, &SkinDocument::selectionChanged, this, follow);
+    connect(&m_document, &SkinDocument::rebuildRequested, this, follow);
+    connect(&m_document, &SkinDocument::popupModeChanged, this, follow);
+    connect(&m_document, &SkinDocument::skinReplaced, this, follow);
+    connect(m_mainWindow, &MainWindow::copyMade, this, follow);
+}
+
+void App::enableEditItems()
+{
+    const QUndoStack &history = m_document.history();
+    const auto captioned = [](const QString &verb, const QString &step) {
+        return step.isEmpty() ? verb : verb + QStringLiteral(": ") + step;
+    };
+    QAction *undo = m_actions.value(QStringLiteral("BearbeitenWiderrufen"));
+    undo->setEnabled(history.canUndo());
+    undo->setText(captioned(QStringLiteral("Rückgängig"), history.undoText()));
+    QAction *redo = m_actions.value(QStringLiteral("BearbeitenWiederholen"));
+    redo->setEnabled(history.canRedo());
+    redo->setText(captioned(QStringLiteral("Wiederholen"), history.redoText()));
+    const bool removable = m_drawer->canRemoveElement();
+    m_actions.value(QStringLiteral("BearbeitenAusschneiden"))->setEnabled(removable && m_mainWindow->canCopySelected());
+    m_actions.value(QStringLiteral("BearbeitenKopieren"))->setEnabled(m_mainWindow->canCopySelected());
+    m_actions.value(QStringLiteral("BearbeitenEinsetzen"))->setEnabled(m_mainWindow->canPasteCopy());
+    m_actions.value(QStringLiteral("BearbeitenLöschen"))->setEnabled(removable);
+}
+
+void App::MenuCut_Action()
+{
+    if (!m_drawer->canRemoveElement() || !m_mainWindow->canCopySelected())
+        return;
+    m_mainWindow->copySelected();
+    m_drawer->takeOutElement(QStringLiteral("Cut"));
 }
 
 bool App::hasRecentFiles()

@@ -71,6 +71,8 @@ public:
     void MenuRecent_Action(int index);
     void MenuSave_Action();
     void MenuSkinEigenschaften_Action();
+    // Ausschneiden: copies the selected element and removes it, as one step.
+    void MenuCut_Action();
     void MenuHelp_Action();
     void MenuFAQ_Action();
     void MenuAbout_Action();
@@ -91,6 +93,10 @@ protected:
 
 private:
     void buildMenus();
+    // Bearbeiten: undo and redo of the document's history, and the selected element's
+    // cut, copy, paste and delete through the editor and the drawer.
+    void buildEditMenu();
+    void enableEditItems();
     QMenu *addMenu(const QString &name, const QString &caption);
     QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption,
                          const QKeySequence &shortcut = {});

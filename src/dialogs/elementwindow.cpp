@@ -446,7 +446,7 @@ void ElementWindow::okPressed()
     if (!fieldsCanBeStored())
         return;
     writeWorkingCopy();
-    m_document.setElement();
+    storeElement();
     m_document.requestRebuild(m_kind->surface);
     accept();
 }

@@ -207,7 +207,7 @@ void IndicatorWindow::okPressed()
     m_document.setElementValue(Column::X, xelement->text().toLatin1());
     m_document.setElementValue(Column::Y, yelement->text().toLatin1());
     m_document.setElementValue(Column::IndicatorType, QByteArray::number(PopupCommand->currentIndex() + 1));
-    m_document.setElement();
+    storeElement();
     m_document.requestRebuild(Surface::Page);
     accept();
 }

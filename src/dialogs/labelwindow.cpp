@@ -270,7 +270,7 @@ void LabelWindow::okPressed()
     if (!checkStorable())
         return;
     storeRecord();
-    m_document.setElement();
+    storeElement();
     m_document.requestRebuild(m_kind.surface);
     accept();
 }

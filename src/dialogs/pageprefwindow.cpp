@@ -105,7 +105,7 @@ void PagePrefWindow::okPressed()
         return;
     if (m_page >= 0 && m_page < m_document.skin().PageProperties.size())
         m_document.skin().PageProperties[m_page].Name = PageName->text().toLatin1();
-    m_document.markSkinModified();
+    m_document.recordChange(m_document.newPage() ? QStringLiteral("Add Page") : QStringLiteral("Page Properties"));
     accept();
 }
 

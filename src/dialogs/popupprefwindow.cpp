@@ -235,7 +235,7 @@ void PopupPrefWindow::okPressed()
     if (!fieldsFit())
         return;
     writeToSkin();
-    m_document.markSkinModified();
+    m_document.recordChange(m_document.newPopup() ? QStringLiteral("Add Popup") : QStringLiteral("Popup Properties"));
     accept();
 }
 

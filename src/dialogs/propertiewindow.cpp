@@ -111,7 +111,7 @@ void PropertieWindow::okPressed()
     if (!validate() || !textsFit())
         return;
     writeToSkin();
-    m_document.markSkinModified();
+    m_document.recordChange(QStringLiteral("Skin Properties"));
     accept();
 }
 

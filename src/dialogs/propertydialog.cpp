@@ -78,3 +78,9 @@ bool PropertyDialog::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+void PropertyDialog::storeElement()
+{
+    m_document.setElement(m_document.isSelectedElementStored() ? QStringLiteral("Element Properties")
+                                                                : QStringLiteral("Add Element"));
+}

@@ -37,6 +37,9 @@ protected:
     virtual void okPressed() = 0;
     // Undoes what the dialog put into the document before OK; nothing by default.
     virtual void takeBack() {}
+    // OK of an element's dialog: the working copy goes into the skin as one step, named
+    // for adding the element or for changing it.
+    void storeElement();
 
     // A caption label for a field: the field is its buddy and takes the caption,
     // without its colon, as its accessible name.

@@ -212,7 +212,7 @@ void TodayWindow::okPressed()
     if (!validate() || !checkStorable())
         return;
     storeRecord();
-    m_document.setElement();
+    storeElement();
     m_document.requestRebuild(Surface::Page);
     accept();
 }

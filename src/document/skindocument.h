@@ -4,30 +4,35 @@
 #include "picturecache.h"
 #include "result.h"
 #include "skin.h"
+#include "skinstep.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
+
+#include <optional>
 
 // The editing session around the open skin: which page or popup is active, which
 // element is selected and the working copy of its record, the flags of dialogs opened
-// for something just added, and whether there are unsaved changes. The windows are
-// given the document and listen to what it announces.
+// for something just added, the history of changes and whether there are unsaved
+// changes. The windows are given the document and listen to what it announces.
 class SkinDocument : public QObject
 {
     Q_OBJECT
 
 public:
     explicit SkinDocument(QObject *parent = nullptr);
+    ~SkinDocument() override;
 
     // The skin as the files hold it. Whoever changes it through here announces the change
-    // with markSkinModified and, where it shows, requestRebuild.
+    // with recordChange and, where it shows, requestRebuild.
     Skin &skin() { return m_skin; }
     const Skin &skin() const { return m_skin; }
 
     // Makes `skin` the open skin with a fresh session: nothing active or selected, pages
-    // worked on, nothing modified. Announces skinReplaced.
+    // worked on, nothing modified, no history. Announces skinReplaced.
     void installSkin(Skin skin);
     // A skin has been read or created; stays true for the rest of the run.
     bool isSkinLoaded() const { return m_skinLoaded; }
@@ -69,8 +74,10 @@ public:
     // A column beyond the working copy is ignored.
     void setElementValue(int column, const QByteArray &value);
     // Writes ElementArr, empty entries included, back into the selected element's table
-    // and marks the skin modified.
-    void setElement();
+    // and records the change as a step named `action`. See recordChange for `mergeKey`.
+    void setElement(const QString &action, const QString &mergeKey = {});
+    // Whether the selected slot holds an element in the skin (not only in the working copy).
+    bool isSelectedElementStored() const;
 
     // --- dialogs opened for something just made: their Cancel takes it back
     bool newSkin() const { return m_newSkin; }
@@ -82,7 +89,7 @@ public:
 
     // --- adding and removing
     // Adds an empty page or popup at the end and makes it the active one; it counts as
-    // new (newPage, newPopup) until its dialog is done, whose OK marks the skin modified.
+    // new (newPage, newPopup) until its dialog is done, whose OK records the change.
     // Returns its index.
     int addPlane(Surface surface);
     // The new page or popup's dialog was cancelled: it goes again, page or popup 0 becomes
@@ -95,13 +102,25 @@ public:
     // in the working copy, for an element about to be added. False when every slot of
     // the kind holds an element; nothing changes then.
     bool selectNewElement(const ElementKind &kind);
-    // Removes the selected element when it is an element of `surface`; the elements after
-    // it move down and nothing stays selected. False when nothing was removed.
-    bool removeSelectedElement(Surface surface);
+    // Removes the selected element when it is an element of `surface`, as a step named
+    // `action`; the elements after it move down and nothing stays selected. False when
+    // nothing was removed.
+    bool removeSelectedElement(Surface surface, const QString &action = QStringLiteral("Remove Element"));
 
-    // --- unsaved changes
+    // --- the history and unsaved changes
+    // The skin was changed: records a step named `action` ("Move", "Remove Page") from the
+    // skin after the previous step to the skin now, which marks the skin modified. A
+    // skin that did not change records nothing. Steps with the same non-empty
+    // `mergeKey` in a row become one step.
+    void recordChange(const QString &action, const QString &mergeKey = {});
+    // Undo and redo act on the open skin's steps; the oldest go beyond HistoryLimit.
+    QUndoStack &history() { return m_history; }
+    static constexpr int HistoryLimit = 100;
+    // Puts a snapshot back as the skin, shows where its step was made and asks for a
+    // rebuild; nothing stays selected. The history's steps call it.
+    void restore(const SkinStep::Snapshot &snapshot, const SkinPlace &place);
+    // Modified unless the history stands at the step last saved.
     bool isSkinModified() const { return m_modified; }
-    void markSkinModified() { setModified(true); }
     // Writes the skin into its folder. The skin counts as saved only when everything
     // was written.
     Result write();
@@ -118,11 +137,17 @@ signals:
     void selectionChanged();
     void popupModeChanged(bool popupMode);
     void rebuildRequested(Surface surface);
+    // Undo or redo put another skin value in place, at the page or popup it shows; the
+    // rebuilds follow.
+    void skinRestored();
 
 private:
     enum class Shown { Nothing, Page, Popup };
 
     void setModified(bool modified);
+    SkinPlace currentPlace() const;
+    // The place before a change that moves to another page or popup.
+    void holdPlaceBeforeChange();
 
     Skin m_skin;
     PictureCache m_pictures;
@@ -138,4 +163,7 @@ private:
     bool m_newPage = false;
     bool m_newPopup = false;
     bool m_modified = false;
+    QUndoStack m_history;
+    SkinStep::Snapshot m_lastStep; // the skin as the last step left it
+    std::optional<SkinPlace> m_placeBeforeChange;
 };

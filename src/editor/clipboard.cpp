@@ -35,6 +35,7 @@ void MainWindow::ContextualMenu1_Action(const QString &entry, QPoint at)
         isCopyValue = true;
         CopyElement = m_document.ActiveElement();
         CopyArr = m_document.ElementArr();
+        emit copyMade();
     } else if (entry == QLatin1String("Paste")) {
         paste(at);
     }
@@ -61,9 +62,35 @@ const ElementKind *MainWindow::pasteKind() const
     return kind;
 }
 
+bool MainWindow::canCopySelected() const
+{
+    const ElementKind *kind = ElementKinds::find(m_document.ActiveElement());
+    return kind && kind->form != ElementForm::Location && m_document.isSelectedElementStored();
+}
+
+void MainWindow::copySelected()
+{
+    if (!canCopySelected())
+        return;
+    // The record as stored: the working copy may hold what a dialog left behind.
+    m_document.initializeElementArr();
+    ContextualMenu1_Action(QStringLiteral("Copy"), QPoint());
+}
+
+bool MainWindow::canPasteCopy() const
+{
+    return canPaste() && pasteKind();
+}
+
+void MainWindow::pasteCopy()
+{
+    paste(std::nullopt);
+}
+
 // The copy becomes a new element of its kind on the page or popup shown, its top-left
-// corner at the mouse; everything else is the copied element's.
-void MainWindow::paste(QPoint at)
+// corner at the mouse, or where the copied element was; everything else is the copied
+// element's.
+void MainWindow::paste(std::optional<QPoint> at)
 {
     const ElementKind *kind = pasteKind();
     if (!canPaste() || !kind)
@@ -77,7 +104,8 @@ void MainWindow::paste(QPoint at)
     }
     m_document.setSelection(CopyElement, slot);
     m_document.setElementArr(CopyArr);
-    setElementPosition(*kind, at);
-    m_document.setElement();
+    if (at)
+        setElementPosition(*kind, *at);
+    m_document.setElement(QStringLiteral("Paste"));
     m_document.requestRebuild(kind->surface);
 }

@@ -27,6 +27,8 @@ MainWindow::MainWindow(SkinDocument &document, ViewOptions &view, Prompts &promp
     // The controls on the phone take no drops, so a file dropped anywhere lands here.
     setAcceptDrops(true);
     m_phoneView->installEventFilter(this);
+    // A click on the phone takes the keyboard, so that the arrow keys reach the editor.
+    m_phoneView->setFocusPolicy(Qt::ClickFocus);
     m_phoneView->setFrameZoom(zoom());
     setPhoneViewZoom(zoom());
     updateWindowTitle();
@@ -39,6 +41,7 @@ MainWindow::MainWindow(SkinDocument &document, ViewOptions &view, Prompts &promp
     connect(&m_document, &SkinDocument::modifiedChanged, this,
             [this](bool modified) { CarbonDeclares::SetWindowModified(this, modified); });
     connect(&m_document, &SkinDocument::rebuildRequested, this, &MainWindow::rebuild);
+    connect(&m_document, &SkinDocument::skinRestored, this, &MainWindow::dropGestures);
     // Back to pages: the popup leaves the phone.
     connect(&m_document, &SkinDocument::popupModeChanged, this, [this](bool popupMode) {
         if (!popupMode)
@@ -300,6 +303,19 @@ bool MainWindow::initializeCanvas(int index, ElementCanvas *canvas, const QStrin
     return true;
 }
 
+void MainWindow::dropGestures()
+{
+    if (m_dragging) {
+        m_dragging = false;
+        m_phoneView->releaseMouse();
+    }
+    if (MyStaticText *label = m_labelGesture) {
+        m_labelGesture = nullptr;
+        label->upMouse();
+    }
+    putBackSelection();
+}
+
 bool MainWindow::deinitializeCanvas()
 {
     if (!ActiveCanvas)
@@ -315,6 +331,6 @@ bool MainWindow::deinitializeCanvas()
     setElementPosition(*kind, position);
     // Labels write themselves back when their own gesture ends.
     if (kind->form != ElementForm::Label)
-        m_document.setElement();
+        m_document.setElement(kind->form == ElementForm::Location ? QStringLiteral("Move Popup") : QStringLiteral("Move"));
     return true;
 }

@@ -106,6 +106,18 @@ public:
     // No selection, no missing pictures.
     void initializeVariables();
 
+    // --- what the Edit menu does with the selected element
+    bool canCopySelected() const;
+    bool canPasteCopy() const;
+
+public slots:
+    // Copies the selected element as the contextual "Copy" does.
+    void copySelected();
+    // Pastes the copy at the copied element's own position, with the contextual
+    // "Paste"'s checks.
+    void pasteCopy();
+
+public:
     // The page area in window pixels; the left edge is 0.
     int CanvasBorderTop = 0;
     int CanvasBorderBottom = 0; // exclusive
@@ -163,10 +175,13 @@ signals:
     void positionChanged(const QString &x, const QString &y);
     // A file was dropped on the window, to be opened as the main skin file.
     void skinFileDropped(const QString &path);
+    // An element was copied: there is something to paste.
+    void copyMade();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // While an element is selected the keys do nothing.
+    // While an element is selected the arrow keys nudge it by one skin pixel, with Shift
+    // by ten; other keys go their usual way.
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -192,7 +207,7 @@ private:
     // Puts the grabbed element back without writing, when its release went elsewhere.
     void putBackSelection();
     void showLabelPosition(const MyStaticText *label);
-    void writeLabel(MyStaticText *label);
+    void writeLabel(MyStaticText *label, const QString &action);
     // What a label may not leave: the page area, or its popup.
     QRectF labelArea() const;
     // The page area, or the whole phone when no page is shown.
@@ -200,7 +215,17 @@ private:
     // A page or a popup is shown to take a paste.
     bool canPaste() const;
     const ElementKind *pasteKind() const;
-    void paste(QPoint at);
+    // At a phone-view position, or with no position where the copy was.
+    void paste(std::optional<QPoint> at);
+    // Undo or redo replaced the skin: a drag or label gesture under way ends unwritten.
+    void dropGestures();
+    // --- nudging
+    void nudgeSelected(QPoint direction, int pixels);
+    // The control of the selected element on screen; nullptr for none.
+    QWidget *selectedControl(const ElementKind &kind) const;
+    QPoint nudgedPlace(const ElementKind &kind, QPoint from, QPoint skinStep) const;
+    bool mayStandAt(QWidget *control, QPoint place) const;
+    void followNudgedPopup();
     void showPosition(const ElementKind &kind, QPoint windowPos);
     // A window position as a kind's X and Y in skin pixels, as the files hold them.
     struct SkinPosition

@@ -313,8 +313,9 @@ void MainWindow::finishLabelGesture()
     if (!label)
         return;
     m_labelGesture = nullptr;
+    const bool moved = label->m_intModus == MyStaticText::Move;
     label->upMouse();
-    writeLabel(label);
+    writeLabel(label, moved ? QStringLiteral("Move") : QStringLiteral("Resize"));
 }
 
 void MainWindow::showLabelPosition(const MyStaticText *label)
@@ -338,7 +339,7 @@ QRectF MainWindow::labelArea() const
                   NumberText::val(location.value(plane, 0, LocationColumn::Height)) * z);
 }
 
-void MainWindow::writeLabel(MyStaticText *label)
+void MainWindow::writeLabel(MyStaticText *label, const QString &action)
 {
     const ElementKind *kind = ElementKinds::find(label->identifier());
     if (!kind)
@@ -346,7 +347,7 @@ void MainWindow::writeLabel(MyStaticText *label)
     setElementPosition(*kind, label->pos());
     m_document.setElementValue(LabelColumn::Width, m_view.setRoundZoomValue(label->width()));
     m_document.setElementValue(LabelColumn::Height, m_view.setRoundZoomValue(label->height()));
-    m_document.setElement();
+    m_document.setElement(action);
 }
 
 // --- the window
@@ -379,13 +380,115 @@ bool MainWindow::windowMouseDown(QMouseEvent *event)
     return false; // the window never takes the click
 }
 
+// --- nudging with the arrow keys
+
+namespace {
+
+QPoint arrowDirection(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Down:
+        return {0, 1};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (m_document.ActiveCanvasIndex() != -1) {
-        event->accept();
+    const QPoint direction = arrowDirection(event->key());
+    if (direction.isNull() || m_document.ActiveCanvasIndex() == -1 || m_dragging || m_labelGesture) {
+        QMainWindow::keyPressEvent(event);
         return;
     }
-    QMainWindow::keyPressEvent(event);
+    nudgeSelected(direction, event->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1);
+    event->accept();
+}
+
+QWidget *MainWindow::selectedControl(const ElementKind &kind) const
+{
+    if (kind.form == ElementForm::Location)
+        return PopupBackground;
+    const int slot = m_document.ActiveCanvasIndex();
+    for (ElementCanvas *canvas : canvases(kind.id)) {
+        if (canvas->slot() == slot && !canvas->isHidden())
+            return canvas;
+    }
+    for (MyStaticText *label : labels(kind.id)) {
+        if (label->slot() == slot)
+            return label;
+    }
+    return nullptr;
+}
+
+// Where a control would stand with its element `skinStep` skin pixels further, in window
+// pixels: the rounding of the zoom applied to the new position, as a rebuild would.
+QPoint MainWindow::nudgedPlace(const ElementKind &kind, QPoint from, QPoint skinStep) const
+{
+    const QPoint offset = skinOffset(kind);
+    const int x = kind.xColumn() >= 0 ? NumberText::val(m_document.getElement(kind.xColumn())) : 0;
+    const int y = NumberText::val(m_document.getElement(kind.yColumn()));
+    const QPoint moved(zoomed(offset.x() + x + skinStep.x()) - zoomed(offset.x() + x),
+                       zoomed(offset.y() + y + skinStep.y()) - zoomed(offset.y() + y));
+    return from + moved;
+}
+
+// Within the limits a drag has: a label inside its area, a canvas where
+// checkCanvasBorderX and Y let it go.
+bool MainWindow::mayStandAt(QWidget *control, QPoint place) const
+{
+    if (auto *label = qobject_cast<MyStaticText *>(control)) {
+        const QRectF area = labelArea();
+        return label->checkBorderX(place.x(), area) && label->checkBorderY(place.y(), area);
+    }
+    return checkCanvasBorderX(place.x()) && checkCanvasBorderY(place.y());
+}
+
+void MainWindow::nudgeSelected(QPoint direction, int pixels)
+{
+    const ElementKind *kind = ElementKinds::find(m_document.ActiveElement());
+    QWidget *control = kind ? selectedControl(*kind) : nullptr;
+    // The today view spans the screen's width: it only moves up and down.
+    if (!control || (kind->xColumn() < 0 && direction.x() != 0))
+        return;
+    ActiveCanvasObject = qobject_cast<ElementCanvas *>(control);
+    m_document.initializeElementArr();
+    // As far as the element may go, up to the whole step.
+    for (int step = pixels; step > 0; --step) {
+        const QPoint place = nudgedPlace(*kind, control->pos(), direction * step);
+        if (!mayStandAt(control, place))
+            continue;
+        control->move(place);
+        setElementPosition(*kind, place);
+        showPosition(*kind, place);
+        // One step for a run of nudges of the same element.
+        m_document.setElement(kind->form == ElementForm::Location ? QStringLiteral("Move Popup") : QStringLiteral("Move"),
+                              QStringLiteral("nudge %1 %2 %3")
+                                  .arg(m_document.ActiveElement())
+                                  .arg(m_document.ActiveCanvasIndex())
+                                  .arg(m_document.getActivePage()));
+        if (kind->form == ElementForm::Location)
+            followNudgedPopup();
+        return;
+    }
+}
+
+// The popup's elements come to its new place, and it stays selected for the next nudge.
+void MainWindow::followNudgedPopup()
+{
+    const QString identifier = m_document.ActiveElement();
+    PopupAction();
+    m_document.setSelection(identifier, 0);
+    m_document.initializeElementArr();
+    ActiveCanvasObject = PopupBackground;
 }
 
 void MainWindow::changeEvent(QEvent *event)

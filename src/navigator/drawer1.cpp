@@ -182,6 +182,7 @@ Drawer1::Drawer1(SkinDocument &document, ViewOptions &view, Prompts &prompts, QW
     connect(&m_document, &SkinDocument::selectionChanged, this, &Drawer1::followSelection);
     connect(&m_document, &SkinDocument::activePageChanged, this, &Drawer1::followActivePage);
     connect(&m_document, &SkinDocument::popupModeChanged, this, &Drawer1::followPopupMode);
+    connect(&m_document, &SkinDocument::skinRestored, this, &Drawer1::followRestoredSkin);
     // What is shown changed: a paste or a removal may have changed the elements listed.
     connect(&m_document, &SkinDocument::rebuildRequested, this, [this] {
         if (TabSkin->currentIndex() == ElementsTab) {
@@ -315,18 +316,27 @@ bool Drawer1::fillTableItems(const QString &kind)
 {
     const bool pages = kind.compare(QLatin1String("Pages"), Qt::CaseInsensitive) == 0;
     const bool popups = kind.compare(QLatin1String("PopUp"), Qt::CaseInsensitive) == 0;
+    if (pages || popups) {
+        listItems(popups);
+    } else {
+        const QSignalBlocker blocker(TableItems);
+        TableItems->clear();
+    }
+    TableItems_Change();
+    return true;
+}
+
+void Drawer1::listItems(bool popups)
+{
     {
         const QSignalBlocker blocker(TableItems);
         TableItems->clear();
-        if (pages || popups)
-            TableItems->addItems(itemTexts(popups));
+        TableItems->addItems(itemTexts(popups));
         TableItems->setAccessibleName(popups ? QStringLiteral("Popups") : QStringLiteral("Pages"));
     }
     showScrollBarAbove(TableItems, ItemRowsWithoutScrollBar);
     if (TableItems->count() > 0)
         selectActiveItem(popups);
-    TableItems_Change();
-    return true;
 }
 
 bool Drawer1::fillTableItems(Surface surface)
@@ -650,8 +660,28 @@ void Drawer1::RemoveButton_Action()
         removePlane(chosenSurface());
         return;
     }
+    takeOutElement(QStringLiteral("Remove Element"));
+}
+
+bool Drawer1::canRemoveElement() const
+{
+    const ElementKind *kind = ElementKinds::find(m_document.ActiveElement());
+    return kind && kind->surface == chosenSurface() && kind->drawerFilter >= 0
+        && m_document.isSelectedElementStored();
+}
+
+void Drawer1::removeElement()
+{
+    if (!canRemoveElement()
+        || !m_prompts.confirm(QStringLiteral("Attention\n\nThis will delete the Element! Sure?")))
+        return;
+    takeOutElement(QStringLiteral("Remove Element"));
+}
+
+void Drawer1::takeOutElement(const QString &action)
+{
     const Surface surface = chosenSurface();
-    m_document.removeSelectedElement(surface);
+    m_document.removeSelectedElement(surface, action);
     // Rebuilt whatever was removed, as the element list is.
     m_document.requestRebuild(surface);
     filterElements();
@@ -729,6 +759,12 @@ void Drawer1::followActivePage(Surface surface, int index)
 {
     if (surface == chosenSurface() && index >= 0 && index < TableItems->count())
         selectRow(TableItems, index);
+}
+
+void Drawer1::followRestoredSkin()
+{
+    listItems(isPopupsChosen());
+    setButtons();
 }
 
 void Drawer1::followPopupMode(bool popupMode)

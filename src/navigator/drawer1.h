@@ -67,6 +67,17 @@ public:
     void ContextualMenuAdd_Action(const QString &item);
     void RemoveButton_Action();
 
+    // Whether the selected element is one the Elements tab could remove: stored, on the
+    // pages or popups worked on.
+    bool canRemoveElement() const;
+
+public slots:
+    // Removes the selected element as Remove does, after asking.
+    void removeElement();
+    // Removes the selected element without asking, as one step named `action`.
+    void takeOutElement(const QString &action);
+
+public:
     // The slot the row of TableElements lists; -1 for no such row.
     int slotOfRow(int row) const;
 
@@ -108,6 +119,11 @@ private:
     void followSelection();
     void followActivePage(Surface surface, int index);
     void followPopupMode(bool popupMode);
+    // Undo or redo put another skin in place: the lists show it, the active page or popup
+    // chosen; the rebuilds that follow show it on the phone.
+    void followRestoredSkin();
+    // The rows of TableItems, the active one selected, without showing it.
+    void listItems(bool popups);
     void addElement(const ElementKind &kind);
     void addPlane(Surface surface);
     void removePlane(Surface surface);

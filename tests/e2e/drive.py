@@ -4,7 +4,7 @@
 Controls are found in the accessibility tree by role and name, as a screen reader
 finds them; the mouse and the keyboard act on them through xdotool. Opens the demo
 skin through the Open dialog, picks a page in the drawer, removes an element, drags,
-resizes, copies and pastes, adds a button through its properties dialog, zooms to
+takes the drag back and does it again (saving after each), resizes, copies and pastes, adds a button through its properties dialog, zooms to
 200 % in the toolbox, saves and quits; checks the files; starts the program again and
 reopens the skin from "Open Recent". Last, starts it as a file manager or a terminal
 does, with an untouched copy of the demo skin on its command line, and saves that
@@ -70,9 +70,34 @@ def pick_page_and_remove_a_button(phone):
     expect(f'"{REMOVED_ROW}" gone from the element list: {rows}', REMOVED_ROW not in rows and len(rows) == 8)
 
 
-def drag_resize_and_paste(phone):
+def save_and_read(title, page_file):
+    """Saves with Ctrl+S and returns the page file once it has been written again."""
+    written_before = os.stat(page_file).st_mtime_ns
+    focus_window(f"^{title}")
+    xdotool("key", "ctrl+s")
+    wait_for(f"{page_file} saved", lambda: os.stat(page_file).st_mtime_ns != written_before)
+    time.sleep(0.3)
+    with open(page_file, "rb") as saved:
+        return saved.read()
+
+
+def undo_and_redo_the_drag(title, page_file, original_page):
+    """Ctrl+Z takes the drag back and Ctrl+Shift+Z does it again; each is saved and checked."""
+    with open(original_page, "rb") as original:
+        removed = original.read().replace(REMOVED_LINE, b"", 1)
+    focus_window(f"^{title}")
+    xdotool("key", "ctrl+z")
+    written = save_and_read(title, page_file)
+    expect(f"the drag undone: page_1 as before it\n{written}", written == removed)
+    xdotool("key", "ctrl+shift+z")
+    written = save_and_read(title, page_file)
+    expect(f"the drag redone: page_1 with the new position\n{written}", written == removed.replace(*DRAGGED_LINE))
+
+
+def drag_resize_and_paste(phone, title, page_file, original_page):
     """Moves, resizes, copies and pastes with the mouse alone, as on the phone's screen."""
     drag(center(node("image", "Bt 0", root=phone)), (10, 5))
+    undo_and_redo_the_drag(title, page_file, original_page)
     x, y, width, height = extents(node("label", "Lab 0", root=phone))
     drag((x + width - 2, y + height - 2), (20, 6))
     wait_for("the label resized", lambda: extents(node("label", "Lab 0", root=phone))[2:] == (140, 28))
@@ -115,7 +140,7 @@ def check_saved_files(saved, original):
     expect("the chosen picture copied into the skin", os.path.isfile(os.path.join(saved, "Bitmaps", NEW_PICTURE)))
 
 
-def first_run(exe, main_file, shots):
+def first_run(exe, main_file, original, shots):
     skin_folder = os.path.dirname(main_file)
     # A picture from outside the skin folder, as a person would bring one in.
     picture = os.path.join(os.path.dirname(skin_folder), NEW_PICTURE)
@@ -134,7 +159,7 @@ def first_run(exe, main_file, shots):
         screenshot(editor, os.path.join(shots, "e2e-zoom100.png"))
 
         pick_page_and_remove_a_button(phone)
-        drag_resize_and_paste(phone)
+        drag_resize_and_paste(phone, title, os.path.join(skin_folder, "page_1"), os.path.join(original, "page_1"))
         add_a_button(phone, picture, shots)
 
         choose_zoom("200 %")
@@ -218,7 +243,7 @@ def main():
     exe, skin_folder, original, shots = sys.argv[1:]
     main_file = os.path.join(skin_folder, "demo.skin")
     try:
-        first_run(exe, main_file, shots)
+        first_run(exe, main_file, original, shots)
         check_saved_files(skin_folder, original)
         second_run(exe, main_file, shots)
         command_line_run(exe, original, os.path.join(os.path.dirname(skin_folder), "given"), shots)

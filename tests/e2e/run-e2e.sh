@@ -22,4 +22,4 @@ cp -r "$demo" "$work/demo"
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 
 "$here/session.sh" /usr/bin/python3 "$here/drive.py" "$exe" "$work/demo" "$demo" "$PWD"
-echo "PASS: the demo skin was opened, a page picked, a button removed, a button dragged, a label resized, a button copied and pasted, a button added through its dialog, zoomed, saved and reopened from Open Recent, and opened from the command line and saved unchanged"
+echo "PASS: the demo skin was opened, a page picked, a button removed, a button dragged, the drag undone and redone (each saved and checked), a label resized, a button copied and pasted, a button added through its dialog, zoomed, saved and reopened from Open Recent, and opened from the command line and saved unchanged"
