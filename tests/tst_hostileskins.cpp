@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "changedskin.h"
 #include "endlessfifo.h"
 #include "filesizelimit.h"
 #include "hostileskins.h"
@@ -206,9 +207,7 @@ void TestHostileSkins::corpus()
         const QString skinFolder = root.filePath(QStringLiteral("skin"));
         const QMap<QString, QByteArray> before = snapshot(skinFolder);
         const qsizetype told = prompts.messages.size();
-        // A change the main skin file must take, so that the save has something to write.
-        app.document().skin().SkinComment += '.';
-        app.document().markSkinModified();
+        changeSkin(app.document()); // so that the save has something to write
         {
             FileSizeLimit limit(0);
             QVERIFY(limit.isActive());
