@@ -18,6 +18,7 @@ ElementTable::ElementTable(int columnCount)
 void ElementTable::resize(int planes, int minimumSlots)
 {
     planes = std::max(0, planes);
+    m_usualSlots = std::max(0, minimumSlots);
     // Planes go first, so that data of removed planes keeps no slot alive.
     for (size_t plane = size_t(planes); plane < m_planes.size(); ++plane)
         dropCells(m_planes[plane]);
@@ -99,11 +100,12 @@ QByteArray ElementTable::value(int plane, int slot, int column) const
 
 void ElementTable::growPlane(Cells &cells, int neededSlots)
 {
-    // A plane that outgrows its room gets half as much again: a page read with many
-    // elements of a kind grows one slot at a time, which would otherwise move the
-    // plane's cells at every slot.
-    const int room = int(cells.size() / size_t(m_columnCount));
-    cells.reserve(cellIndex(std::max(neededSlots, room + room / 2), 0));
+    // A page is read one slot at a time. A plane's first value gives it room for the
+    // usual slot count, and a plane that outgrows its room gets half as much again, so
+    // that its cells are not moved at every slot.
+    const int room = int(cells.capacity() / size_t(m_columnCount));
+    if (neededSlots > room)
+        cells.reserve(cellIndex(std::max({neededSlots, room + room / 2, m_usualSlots}), 0));
     cells.resize(cellIndex(neededSlots, 0));
 }
 

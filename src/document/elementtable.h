@@ -81,6 +81,7 @@ private:
 
     int m_columnCount = 0;
     int m_slotCount = 0;
+    int m_usualSlots = 0; // the slot count the table was last sized to
     std::vector<Cells> m_planes;
     std::string m_text;     // the values of the cells, back to back
     qsizetype m_unused = 0; // bytes of m_text that no cell points to any more
