@@ -96,6 +96,8 @@ void SkinDocument::setElement()
 int SkinDocument::addPlane(Surface surface)
 {
     const int index = SkinEdits::addPlane(m_skin, surface);
+    if (index < 0)
+        return index;
     if (surface == Surface::Page)
         m_newPage = true;
     else
