@@ -1,7 +1,7 @@
 // Opens the largest skins the limits of SkinLimits allow, and skins that go past them,
 // and prints for each the time to open it and the memory that takes: the peak while
-// reading and what the skin read keeps. Linux only: the figures come from
-// /proc/self/status, whose peak is reset before each reading.
+// reading and what the skin read keeps. Linux only: each skin is read in a process of
+// its own, and the figures come from its /proc/self/status.
 
 #include "document/elementkinds.h"
 #include "document/skinlimits.h"
@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace SkinLimits;
 
@@ -85,7 +88,7 @@ size_t cells(const Skin &skin)
     return count;
 }
 
-void measure(const char *what, const QString &main)
+void measureHere(const char *what, const QString &main)
 {
     const double before = statusMiB("VmRSS");
     resetPeak();
@@ -101,6 +104,19 @@ void measure(const char *what, const QString &main)
                 what, result.ok() ? "opened" : "refused", int(skin.PageLoadingError.count(false)),
                 int(skin.PageProperties.size()), int(skin.PopupLoadingError.count(false)),
                 int(skin.PopUpProperties.size()), cells(skin), elapsed, peak, kept);
+}
+
+// In a child process, so that no memory freed by an earlier reading is used again.
+void measure(const char *what, const QString &main)
+{
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        measureHere(what, main);
+        std::fflush(stdout);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
 }
 
 } // namespace

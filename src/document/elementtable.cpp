@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// Below this the buffer is never worth compacting.
-constexpr qsizetype CompactThreshold = 4096;
-
-} // namespace
-
 ElementTable::ElementTable(int columnCount)
     : m_columnCount(std::max(0, columnCount))
 {
@@ -103,10 +96,10 @@ void ElementTable::growPlane(Cells &cells, int neededSlots)
     // A page is read one slot at a time. A plane's first value gives it room for the
     // usual slot count, and a plane that outgrows its room gets half as much again, so
     // that its cells are not moved at every slot.
-    const int room = int(cells.capacity() / size_t(m_columnCount));
-    if (neededSlots > room)
-        cells.reserve(cellIndex(std::max({neededSlots, room + room / 2, m_usualSlots}), 0));
-    cells.resize(cellIndex(neededSlots, 0));
+    const int room = int(cells.size() / size_t(m_columnCount));
+    const size_t grown = cellIndex(std::max({neededSlots, room + room / 2, m_usualSlots}), 0);
+    cells.reserve(grown); // exactly, where resizing alone might double
+    cells.resize(grown);
 }
 
 void ElementTable::setValue(int plane, int slot, int column, QByteArrayView value)
@@ -140,12 +133,6 @@ void ElementTable::setValue(int plane, int slot, int column, QByteArrayView valu
     cell.size = quint32(value.size());
     m_text.append(value.data(), size_t(value.size()));
     compactIfWasteful();
-}
-
-void ElementTable::compactIfWasteful()
-{
-    if (m_unused > CompactThreshold && m_unused > qsizetype(m_text.size()) / 2)
-        compact();
 }
 
 void ElementTable::compact()

@@ -63,7 +63,7 @@ private:
     };
 
     // A plane's cells: slot-major, then column; room for as many slots as it has held
-    // a value in, and a little more while it grows.
+    // a value in, and a little more while it grows. Cells of slots not used are empty.
     using Cells = std::vector<Cell>;
 
     bool contains(int plane, int slot, int column) const;
@@ -76,7 +76,12 @@ private:
         return bytes <= qsizetype(std::numeric_limits<quint32>::max()) - qsizetype(m_text.size());
     }
     void dropCells(const Cells &cells);
-    void compactIfWasteful();
+    void compactIfWasteful()
+    {
+        // Below 4 KiB the buffer is never worth compacting.
+        if (m_unused > 4096 && m_unused > qsizetype(m_text.size()) / 2)
+            compact();
+    }
     void compact();
 
     int m_columnCount = 0;
