@@ -10,8 +10,8 @@
 // per kind. Each limit lies well beyond all of that, so no real skin meets one, but
 // together they keep what a skin costs bounded: without them a small main file with
 // a million PAGE lines, or one page file named by hundreds of them, would take every
-// byte of memory. The largest skin they allow opens in about a second and takes some
-// hundred MiB (bench/bench_skinlimits).
+// byte of memory. The largest skin they allow opens in well under a second and takes
+// about 100 MiB (bench/bench_skinlimits).
 //
 // Reading refuses a main skin file past a limit, and marks a page or popup file past
 // one as not read (it is kept as it is at save). The editor adds no page, popup or
