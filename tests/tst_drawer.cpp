@@ -1,6 +1,7 @@
 #include "editor/elementcanvas.h"
 #include "changedskin.h"
 #include "editorfixture.h"
+#include "document/skinlimits.h"
 #include "navigator/drawer1.h"
 #include "refusedreferences.h"
 #include "widgets/namedcombobox.h"
@@ -109,6 +110,8 @@ private slots:
     void addPage();
     void addingAnElementLeavesNothingBehind();
     void addingToAFullKindIsRefused();
+    void addingPastThePlaneLimitIsRefused_data();
+    void addingPastThePlaneLimitIsRefused();
     void removeAsks_data();
     void removeAsks();
     void removePage();
@@ -534,6 +537,30 @@ void TestDrawer::addingToAFullKindIsRefused()
     QVERIFY(f.prompts.lastMessage().startsWith(QLatin1String("No room for another element:")));
     QCOMPARE(f.skin().ButtonProperties.slotCount(), ElementKinds::DefaultSlots);
     QCOMPARE(f.document.ActiveCanvasIndex(), -1);
+    QVERIFY(!f.document.isSkinModified());
+}
+
+void TestDrawer::addingPastThePlaneLimitIsRefused_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("page") << "Add Page" << "No room for another page:";
+    QTest::newRow("popup") << "Add Popup" << "No room for another popup:";
+}
+
+// The add menu offers a page or popup more, but a skin that holds as many as reading
+// takes gets none, and no dialog opens.
+void TestDrawer::addingPastThePlaneLimitIsRefused()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, heading);
+    DrawerFixture f(SkinLimits::MaxPages, SkinLimits::MaxPopups);
+    f.drawer->ContextualMenuAdd_Action(row);
+    QCOMPARE(f.prompts.messages.size(), 1);
+    QVERIFY(f.prompts.lastMessage().startsWith(heading));
+    QCOMPARE(f.skin().PageProperties.size(), SkinLimits::MaxPages);
+    QCOMPARE(f.skin().PopUpProperties.size(), SkinLimits::MaxPopups);
+    QVERIFY(!f.document.newPage() && !f.document.newPopup());
     QVERIFY(!f.document.isSkinModified());
 }
 

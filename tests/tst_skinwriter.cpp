@@ -513,13 +513,16 @@ void TestSkinWriter::skinSaveUnderSizeLimit()
     QCOMPARE(skin.PageLoadingError, QList<bool>({false, true}));
 }
 
-// Every page is written, but the main skin file with its long comment is not.
+// Every page is written, but the main skin file with its long title, author and comment
+// (each line short enough to be read) is not.
 void TestSkinWriter::failedMainSkinFileKeepsPreviousAndModified()
 {
     QTemporaryDir dir;
     QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("main")), "previous main"));
     Skin skin = makeSkin(dir.path(), {"p0"});
-    skin.SkinComment = QByteArray(8192, 'c');
+    skin.SkinTitle = QByteArray(3000, 't');
+    skin.SkinAuthor = QByteArray(3000, 'a');
+    skin.SkinComment = QByteArray(3000, 'c');
     SkinDocument document;
     document.installSkin(skin);
     changeSkin(document);

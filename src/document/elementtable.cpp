@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// Below this the buffer is never worth compacting.
-constexpr qsizetype CompactThreshold = 4096;
-
-} // namespace
-
 ElementTable::ElementTable(int columnCount)
     : m_columnCount(std::max(0, columnCount))
 {
@@ -18,9 +11,11 @@ ElementTable::ElementTable(int columnCount)
 void ElementTable::resize(int planes, int minimumSlots)
 {
     planes = std::max(0, planes);
+    m_usualSlots = std::max(0, minimumSlots);
     // Planes go first, so that data of removed planes keeps no slot alive.
-    if (planes < m_planeCount)
-        relayout(planes, m_slotCount);
+    for (size_t plane = size_t(planes); plane < m_planes.size(); ++plane)
+        dropCells(m_planes[plane]);
+    m_planes.resize(size_t(planes));
     int keptSlots = std::max(0, minimumSlots);
     for (int slot = m_slotCount - 1; slot >= keptSlots; --slot) {
         if (slotHoldsData(slot)) {
@@ -28,90 +23,98 @@ void ElementTable::resize(int planes, int minimumSlots)
             break;
         }
     }
-    relayout(planes, keptSlots);
-}
-
-void ElementTable::relayout(int planes, int slotCount)
-{
-    if (planes == m_planeCount && slotCount == m_slotCount)
-        return;
-    const size_t columns = size_t(m_columnCount);
-    if (slotCount < m_slotCount || slotCount > m_slotRoom) {
-        // A plane that outgrows its room gets half as much again: a page read with many
-        // elements of a kind grows the table one slot at a time, which would otherwise
-        // move the whole table at every slot. A table sized or shrunk fits exactly.
-        const int room = slotCount > m_slotRoom ? std::max(slotCount, m_slotRoom + m_slotRoom / 2) : slotCount;
-        std::vector<Cell> cells(size_t(planes) * size_t(room) * columns);
-        const int keptPlanes = std::min(planes, m_planeCount);
-        const size_t keptSlotCells = size_t(std::min(slotCount, m_slotCount)) * columns;
-        for (int plane = 0; plane < keptPlanes; ++plane) {
-            const auto from = m_cells.begin() + ptrdiff_t(size_t(plane) * size_t(m_slotRoom) * columns);
-            std::copy(from, from + ptrdiff_t(keptSlotCells),
-                      cells.begin() + ptrdiff_t(size_t(plane) * size_t(room) * columns));
-        }
-        m_cells = std::move(cells);
-        m_slotRoom = room;
-    } else {
-        // Planes added or dropped at the end, or slots taken from the room, keep every
-        // other cell in place. Cells beyond the last slot are always empty.
-        m_cells.resize(size_t(planes) * size_t(m_slotRoom) * columns);
+    // Cells beyond the last slot kept hold nothing.
+    const size_t keptCells = cellIndex(keptSlots, 0);
+    for (Cells &cells : m_planes) {
+        if (cells.size() > keptCells)
+            cells.resize(keptCells);
     }
-    m_planeCount = planes;
-    m_slotCount = slotCount;
-    compact(); // dropped cells leave unused text behind
+    m_slotCount = keptSlots;
+    compact(); // dropped planes leave unused text behind
 }
 
 void ElementTable::clear()
 {
-    m_cells.clear();
+    m_planes.clear();
     m_text.clear();
     m_unused = 0;
-    m_planeCount = 0;
     m_slotCount = 0;
-    m_slotRoom = 0;
 }
 
 void ElementTable::insertPlane(int plane)
 {
-    plane = std::clamp(plane, 0, m_planeCount);
-    const size_t planeCells = size_t(m_slotRoom) * size_t(m_columnCount);
-    m_cells.insert(m_cells.begin() + ptrdiff_t(size_t(plane) * planeCells), planeCells, Cell());
-    ++m_planeCount;
+    plane = std::clamp(plane, 0, planeCount());
+    m_planes.insert(m_planes.begin() + plane, Cells());
 }
 
 void ElementTable::removePlane(int plane)
 {
-    if (plane < 0 || plane >= m_planeCount)
+    if (plane < 0 || plane >= planeCount())
         return;
-    const size_t planeCells = size_t(m_slotRoom) * size_t(m_columnCount);
-    const auto first = m_cells.begin() + ptrdiff_t(size_t(plane) * planeCells);
-    for (auto cell = first; cell != first + ptrdiff_t(planeCells); ++cell)
-        m_unused += cell->size;
-    m_cells.erase(first, first + ptrdiff_t(planeCells));
-    --m_planeCount;
+    dropCells(m_planes[size_t(plane)]);
+    m_planes.erase(m_planes.begin() + plane);
+}
+
+void ElementTable::clearPlane(int plane)
+{
+    if (plane < 0 || plane >= planeCount())
+        return;
+    dropCells(m_planes[size_t(plane)]);
+    Cells().swap(m_planes[size_t(plane)]);
+    compactIfWasteful();
+}
+
+void ElementTable::dropCells(const Cells &cells)
+{
+    for (const Cell &cell : cells)
+        m_unused += cell.size;
 }
 
 bool ElementTable::contains(int plane, int slot, int column) const
 {
-    return plane >= 0 && plane < m_planeCount && slot >= 0 && slot < m_slotCount && column >= 0
+    return plane >= 0 && plane < planeCount() && slot >= 0 && slot < m_slotCount && column >= 0
         && column < m_columnCount;
+}
+
+const ElementTable::Cell *ElementTable::cell(int plane, int slot, int column) const
+{
+    if (!contains(plane, slot, column))
+        return nullptr;
+    const Cells &cells = m_planes[size_t(plane)];
+    const size_t index = cellIndex(slot, column);
+    return index < cells.size() ? &cells[index] : nullptr;
 }
 
 QByteArray ElementTable::value(int plane, int slot, int column) const
 {
-    if (!contains(plane, slot, column))
-        return {};
-    const Cell &cell = m_cells[cellIndex(plane, slot, column)];
-    return cell.size == 0 ? QByteArray() : QByteArray(m_text.data() + cell.offset, cell.size);
+    const Cell *found = cell(plane, slot, column);
+    return !found || found->size == 0 ? QByteArray() : QByteArray(m_text.data() + found->offset, found->size);
+}
+
+void ElementTable::growPlane(Cells &cells, int neededSlots)
+{
+    // A page is read one slot at a time. A plane's first value gives it room for the
+    // usual slot count, and a plane that outgrows its room gets half as much again, so
+    // that its cells are not moved at every slot.
+    const int room = int(cells.size() / size_t(m_columnCount));
+    const size_t grown = cellIndex(std::max({neededSlots, room + room / 2, m_usualSlots}), 0);
+    cells.reserve(grown); // exactly, where resizing alone might double
+    cells.resize(grown);
 }
 
 void ElementTable::setValue(int plane, int slot, int column, QByteArrayView value)
 {
-    if (plane < 0 || plane >= m_planeCount || slot < 0 || column < 0 || column >= m_columnCount)
+    if (plane < 0 || plane >= planeCount() || slot < 0 || column < 0 || column >= m_columnCount)
         return;
-    if (slot >= m_slotCount)
-        resize(m_planeCount, slot + 1);
-    Cell &cell = m_cells[cellIndex(plane, slot, column)];
+    m_slotCount = std::max(m_slotCount, slot + 1);
+    Cells &cells = m_planes[size_t(plane)];
+    const size_t index = cellIndex(slot, column);
+    if (index >= cells.size()) {
+        if (value.isEmpty())
+            return; // every slot beyond a plane's cells is empty already
+        growPlane(cells, slot + 1);
+    }
+    Cell &cell = cells[index];
     if (value.size() <= qsizetype(cell.size)) {
         if (!value.isEmpty())
             std::memcpy(m_text.data() + cell.offset, value.data(), size_t(value.size()));
@@ -129,8 +132,7 @@ void ElementTable::setValue(int plane, int slot, int column, QByteArrayView valu
     cell.offset = quint32(m_text.size());
     cell.size = quint32(value.size());
     m_text.append(value.data(), size_t(value.size()));
-    if (m_unused > CompactThreshold && m_unused > qsizetype(m_text.size()) / 2)
-        compact();
+    compactIfWasteful();
 }
 
 void ElementTable::compact()
@@ -139,12 +141,14 @@ void ElementTable::compact()
         return;
     std::string text;
     text.reserve(m_text.size() - size_t(m_unused));
-    for (Cell &cell : m_cells) {
-        if (cell.size == 0)
-            continue;
-        const auto offset = quint32(text.size());
-        text.append(m_text.data() + cell.offset, size_t(cell.size));
-        cell.offset = offset;
+    for (Cells &cells : m_planes) {
+        for (Cell &cell : cells) {
+            if (cell.size == 0)
+                continue;
+            const auto offset = quint32(text.size());
+            text.append(m_text.data() + cell.offset, size_t(cell.size));
+            cell.offset = offset;
+        }
     }
     m_text = std::move(text);
     m_unused = 0;
@@ -167,14 +171,23 @@ void ElementTable::setRecord(int plane, int slot, const QList<QByteArray> &recor
 
 bool ElementTable::isUsed(int plane, int slot, int keyColumn) const
 {
-    return contains(plane, slot, keyColumn) && m_cells[cellIndex(plane, slot, keyColumn)].size > 0;
+    const Cell *found = cell(plane, slot, keyColumn);
+    return found && found->size > 0;
+}
+
+size_t ElementTable::cellCount() const
+{
+    size_t count = 0;
+    for (const Cells &cells : m_planes)
+        count += cells.capacity();
+    return count;
 }
 
 bool ElementTable::slotHoldsData(int slot) const
 {
-    for (int plane = 0; plane < m_planeCount; ++plane) {
+    for (int plane = 0; plane < planeCount(); ++plane) {
         for (int column = 0; column < m_columnCount; ++column) {
-            if (m_cells[cellIndex(plane, slot, column)].size > 0)
+            if (isUsed(plane, slot, column))
                 return true;
         }
     }

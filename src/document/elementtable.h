@@ -9,8 +9,10 @@
 #include <vector>
 
 // One element table of the skin: planes (one per page or popup) of slots (one per
-// element of this kind) of columns (the fields of its record). All planes share the
-// slot count; values are the bytes exactly as read from the skin files.
+// element of this kind) of columns (the fields of its record). Every plane shows the
+// same slot count, the largest any plane needs, but keeps cells only for the slots it
+// has held a value in: a page with many elements of a kind costs no memory on the
+// others. Values are the bytes exactly as read from the skin files.
 //
 // The values are kept back to back in one buffer per table: a large skin then costs a
 // few allocations instead of one per value, which keeps reading fast.
@@ -20,7 +22,7 @@ public:
     explicit ElementTable(int columnCount = 0);
 
     int columnCount() const { return m_columnCount; }
-    int planeCount() const { return m_planeCount; }
+    int planeCount() const { return int(m_planes.size()); }
     int slotCount() const { return m_slotCount; }
 
     // Sets the number of planes and makes every plane at least `minimumSlots` long.
@@ -32,9 +34,12 @@ public:
     void insertPlane(int plane);
     void removePlane(int plane);
 
+    // Empties every slot of a plane and gives back its cells; the slot count stays.
+    void clearPlane(int plane);
+
     // Empty for a position outside the table.
     QByteArray value(int plane, int slot, int column) const;
-    // Grows every plane when `slot` lies beyond the last slot; a plane or column
+    // Grows the slot count when `slot` lies beyond the last slot; a plane or column
     // outside the table is ignored.
     void setValue(int plane, int slot, int column, QByteArrayView value);
 
@@ -43,6 +48,9 @@ public:
 
     // A slot holds an element when its key column is not empty.
     bool isUsed(int plane, int slot, int keyColumn) const;
+
+    // Cells allocated, all planes together: what the table costs beside its values.
+    size_t cellCount() const;
 
 private:
     // The cells are most of a large skin's memory, and touching fresh memory is a good
@@ -54,24 +62,32 @@ private:
         quint32 size = 0;   // 0: empty
     };
 
+    // A plane's cells: slot-major, then column; room for as many slots as it has held
+    // a value in, and a little more while it grows. Cells of slots not used are empty.
+    using Cells = std::vector<Cell>;
+
     bool contains(int plane, int slot, int column) const;
-    size_t cellIndex(int plane, int slot, int column) const
-    {
-        return (size_t(plane) * size_t(m_slotRoom) + size_t(slot)) * size_t(m_columnCount) + size_t(column);
-    }
+    size_t cellIndex(int slot, int column) const { return size_t(slot) * size_t(m_columnCount) + size_t(column); }
+    const Cell *cell(int plane, int slot, int column) const;
+    void growPlane(Cells &cells, int neededSlots);
     bool slotHoldsData(int slot) const;
-    void relayout(int planes, int slotCount);
     bool hasRoomFor(qsizetype bytes) const
     {
         return bytes <= qsizetype(std::numeric_limits<quint32>::max()) - qsizetype(m_text.size());
+    }
+    void dropCells(const Cells &cells);
+    void compactIfWasteful()
+    {
+        // Below 4 KiB the buffer is never worth compacting.
+        if (m_unused > 4096 && m_unused > qsizetype(m_text.size()) / 2)
+            compact();
     }
     void compact();
 
     int m_columnCount = 0;
     int m_slotCount = 0;
-    int m_slotRoom = 0; // slots each plane has cells for, at least m_slotCount
-    int m_planeCount = 0;
-    std::vector<Cell> m_cells; // plane-major, then slot, then column
-    std::string m_text;        // the values of the cells, back to back
-    qsizetype m_unused = 0;    // bytes of m_text that no cell points to any more
+    int m_usualSlots = 0; // the slot count the table was last sized to
+    std::vector<Cells> m_planes;
+    std::string m_text;     // the values of the cells, back to back
+    qsizetype m_unused = 0; // bytes of m_text that no cell points to any more
 };

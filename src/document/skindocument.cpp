@@ -117,6 +117,8 @@ int SkinDocument::addPlane(Surface surface)
 {
     holdPlaceBeforeChange();
     const int index = SkinEdits::addPlane(m_skin, surface);
+    if (index < 0)
+        return index;
     if (surface == Surface::Page)
         m_newPage = true;
     else

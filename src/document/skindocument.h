@@ -90,7 +90,8 @@ public:
     // --- adding and removing
     // Adds an empty page or popup at the end and makes it the active one; it counts as
     // new (newPage, newPopup) until its dialog is done, whose OK records the change.
-    // Returns its index.
+    // Returns its index; -1, changing nothing, when the skin holds as many as it may
+    // (SkinEdits::checkPlaneRoom says so).
     int addPlane(Surface surface);
     // The new page or popup's dialog was cancelled: it goes again, page or popup 0 becomes
     // the active one, and nothing else changes. Does nothing unless one is new.

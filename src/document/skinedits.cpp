@@ -2,9 +2,12 @@
 
 #include "mapping.h"
 #include "numbertext.h"
+#include "skinlimits.h"
 
 #include <QDir>
 #include <QSet>
+
+#include <algorithm>
 
 namespace SkinEdits {
 
@@ -93,8 +96,30 @@ QByteArray freeFileName(const Skin &skin, Surface surface, int from)
     }
 }
 
+namespace {
+
+int maxPlanes(Surface surface)
+{
+    return surface == Surface::Page ? SkinLimits::MaxPages : SkinLimits::MaxPopups;
+}
+
+} // namespace
+
+Result checkPlaneRoom(const Skin &skin, Surface surface)
+{
+    const int limit = maxPlanes(surface);
+    if (skin.rows(surface).size() < limit)
+        return {};
+    return Result::failure(QStringLiteral("No room for another %1:").arg(surfaceWord(surface)),
+                           QStringLiteral("This skin holds all the %1 %2s it can. Remove one first.")
+                               .arg(limit)
+                               .arg(surfaceWord(surface)));
+}
+
 int addPlane(Skin &skin, Surface surface)
 {
+    if (!checkPlaneRoom(skin, surface).ok())
+        return -1;
     QList<PageRow> &rows = skin.rows(surface);
     const int index = int(rows.size());
     rows.append(PageRow{QByteArray::number(index), freeFileName(skin, surface, index), {}});
@@ -183,7 +208,7 @@ Result checkRoom(const Skin &skin, const ElementKind &kind, int plane)
                            QStringLiteral("This %1 holds all the %2 elements of the kind \"%3\" it can. Remove one "
                                           "first.")
                                .arg(surfaceWord(kind.surface))
-                               .arg(skin.table(kind).slotCount())
+                               .arg(std::min(skin.table(kind).slotCount(), SkinLimits::MaxSlots))
                                .arg(QLatin1String(kind.drawerCaption)));
 }
 
@@ -192,7 +217,8 @@ int firstFreeSlot(const Skin &skin, const ElementKind &kind, int plane)
     const ElementTable &table = skin.table(kind);
     if (plane < 0 || plane >= table.planeCount())
         return -1;
-    for (int slot = 0; slot < table.slotCount(); ++slot) {
+    const int usableSlots = std::min(table.slotCount(), SkinLimits::MaxSlots);
+    for (int slot = 0; slot < usableSlots; ++slot) {
         if (!table.isUsed(plane, slot, kind.keyColumn()))
             return slot;
     }

@@ -14,8 +14,11 @@
 namespace SkinEdits {
 
 // Adds an empty page or popup at the end: its row (Number its index, File a free name),
-// its entries and a plane in every table of its kind. Returns its index.
+// its entries and a plane in every table of its kind. Returns its index; -1, changing
+// nothing, when the skin holds as many as SkinLimits allow.
 int addPlane(Skin &skin, Surface surface);
+// A failure, for the user, when the skin holds as many pages (popups) as it may.
+Result checkPlaneRoom(const Skin &skin, Surface surface);
 
 // "page_" or "popup_" and the lowest number from `from` up that no page or popup row
 // names and no file in the skin folder has, letter case ignored.
@@ -36,7 +39,7 @@ void removeElement(ElementTable &table, int active);
 void removeOnlyOneElement(ElementTable &table, int active, int slot);
 
 // Elements of a kind on a page or popup; the first slot free for one more, -1 when
-// every slot holds one.
+// every slot holds one or SkinLimits::MaxSlots do.
 int elementCount(const Skin &skin, const ElementKind &kind, int plane);
 int firstFreeSlot(const Skin &skin, const ElementKind &kind, int plane);
 // A failure, for the user, when every slot of the kind on the page or popup is taken.

@@ -1,6 +1,7 @@
 #include "skinreader.h"
 
 #include "hostfile.h"
+#include "skinlimits.h"
 #include "skinpaths.h"
 
 #include <QByteArrayView>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace {
@@ -64,11 +66,35 @@ struct Span
     QByteArrayView view() const { return QByteArrayView(begin, end); }
 };
 
-// Calls `handle` with every line; a carriage return, a line feed or both end a line.
+// Why a line whose values hold `bytes` together is refused; empty when it is not.
+QString tooManyValueBytes(int line, qsizetype bytes)
+{
+    if (bytes <= SkinLimits::MaxValueBytesPerLine)
+        return {};
+    return QStringLiteral("line %1 holds more than %2 bytes of values, far more than any line of a skin.")
+        .arg(line)
+        .arg(SkinLimits::MaxValueBytesPerLine);
+}
+
+// Why the line that holds one more `keyword` line than a `holder` ("skin", "page",
+// "popup") may hold is refused.
+QString oneLineTooMany(int line, QByteArrayView keyword, const QString &holder, int limit, const QString &what)
+{
+    return QStringLiteral("line %1 is one %2 line too many; a %3 holds at most %4 %5.")
+        .arg(line)
+        .arg(QLatin1String(keyword.data(), keyword.size()), holder)
+        .arg(limit)
+        .arg(what);
+}
+
+// Calls `handle(line, number)` with every line, numbered from 1; a carriage return, a
+// line feed or both end a line. `handle` returns why it refuses a line, empty to go on.
+// Reading stops at the first line refused and returns why.
+//
 // The next of each line end is searched with memchr and kept until it is passed, so
 // that the bytes are not looked at one by one.
 template<typename Handler>
-void forEachLine(QByteArray &bytes, Handler handle)
+QString forEachLine(QByteArray &bytes, Handler handle)
 {
     char *const data = bytes.data();
     const qsizetype size = bytes.size();
@@ -79,17 +105,20 @@ void forEachLine(QByteArray &bytes, Handler handle)
     qsizetype nextCr = -1;
     qsizetype nextLf = -1;
     qsizetype begin = 0;
-    while (begin < size) {
+    for (int number = 1; begin < size; ++number) {
         if (nextCr < begin)
             nextCr = next('\r', begin);
         if (nextLf < begin)
             nextLf = next('\n', begin);
         qsizetype end = std::min(nextCr, nextLf);
-        handle(Span(data + begin, data + end));
+        const QString refusal = handle(Span(data + begin, data + end), number);
+        if (!refusal.isEmpty())
+            return refusal;
         if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
             ++end;
         begin = end + 1;
     }
+    return {};
 }
 
 bool isSlash(char c)
@@ -156,66 +185,79 @@ QByteArray singleValue(Span text, bool isPath)
     return value;
 }
 
-// The values after a keyword of the main skin file; the first "=" goes wherever it is.
-QList<QByteArray> mainSkinValues(QByteArrayView line, QByteArrayView keyword, int maxValues,
-                                 PathColumns pathColumns = 0)
+// Calls `take(index, value)` for the values after a keyword of the main skin file; the
+// first "=" goes wherever it is. Returns the bytes of the values together.
+template<typename Taker>
+qsizetype forEachMainSkinValue(QByteArrayView line, QByteArrayView keyword, int maxValues, PathColumns pathColumns,
+                               Taker take)
 {
     QByteArray rest = line.sliced(keyword.size()).toByteArray();
     const qsizetype equals = rest.indexOf('=');
     if (equals >= 0)
         rest.remove(equals, 1);
-    QList<QByteArray> values;
-    forEachValue(Span(rest), maxValues, pathColumns,
-                 [&](int, QByteArrayView value) { values.append(value.toByteArray()); });
-    return values;
+    qsizetype bytes = 0;
+    forEachValue(Span(rest), maxValues, pathColumns, [&](int index, QByteArrayView value) {
+        bytes += value.size();
+        take(index, value);
+    });
+    return bytes;
 }
 
-// Reads the main skin file's lines into `skin`; returns the number of TITLE, AUTHOR
-// and COMMENT values, which tells a skin from any other file.
-int readMainSkinLines(Skin &skin, QByteArray &bytes)
+// Reads the main skin file's lines into `skin` and counts the TITLE, AUTHOR and COMMENT
+// values, which tell a skin from any other file. Returns why the file is refused, empty
+// when it is not.
+QString readMainSkinLines(Skin &skin, QByteArray &bytes, int &identityValues)
 {
-    int identityValues = 0;
-    forEachLine(bytes, [&](Span span) {
+    identityValues = 0;
+    return forEachLine(bytes, [&](Span span, int number) {
         const QByteArrayView line = trimmed(span.view());
+        // The last value counts; all of them tell a skin.
         const auto readIdentity = [&](QByteArrayView keyword, QByteArray &target) {
-            const QList<QByteArray> values = mainSkinValues(line, keyword, Unlimited);
-            target = values.last();
-            identityValues += int(values.size());
+            const auto take = [&](int, QByteArrayView value) {
+                target = value.toByteArray();
+                ++identityValues;
+            };
+            return tooManyValueBytes(number, forEachMainSkinValue(line, keyword, Unlimited, 0, take));
         };
-        const auto readPageRow = [&](QByteArrayView keyword, QList<PageRow> &rows) {
-            const QList<QByteArray> values =
-                mainSkinValues(line, keyword, PageColumn::Count, PathColumns(1) << PageColumn::File);
-            rows.append(PageRow{values.value(PageColumn::Number), values.value(PageColumn::File),
-                                values.value(PageColumn::Name)});
+        const auto readPageRow = [&](QByteArrayView keyword, QList<PageRow> &rows, int limit, const QString &what) {
+            if (rows.size() >= limit)
+                return oneLineTooMany(number, keyword, QStringLiteral("skin"), limit, what);
+            QList<QByteArray> values(PageColumn::Count);
+            const auto take = [&](int index, QByteArrayView value) { values[index] = value.toByteArray(); };
+            const qsizetype valueBytes =
+                forEachMainSkinValue(line, keyword, PageColumn::Count, PathColumns(1) << PageColumn::File, take);
+            rows.append(PageRow{values.at(PageColumn::Number), values.at(PageColumn::File),
+                                values.at(PageColumn::Name)});
+            return tooManyValueBytes(number, valueBytes);
         };
 
-        if (beginsWithKeyword(line, "TITLE")) {
-            readIdentity("TITLE", skin.SkinTitle);
-        } else if (beginsWithKeyword(line, "AUTHOR")) {
-            readIdentity("AUTHOR", skin.SkinAuthor);
-        } else if (beginsWithKeyword(line, "COMMENT")) {
-            readIdentity("COMMENT", skin.SkinComment);
-        } else if (beginsWithKeyword(line, "UICOLORS")) {
-            const QList<QByteArray> values = mainSkinValues(line, "UICOLORS", Skin::UIColorCount);
-            for (int k = 0; k < values.size(); ++k)
-                skin.SkinUIColors[k] = values.at(k);
+        if (beginsWithKeyword(line, "TITLE"))
+            return readIdentity("TITLE", skin.SkinTitle);
+        if (beginsWithKeyword(line, "AUTHOR"))
+            return readIdentity("AUTHOR", skin.SkinAuthor);
+        if (beginsWithKeyword(line, "COMMENT"))
+            return readIdentity("COMMENT", skin.SkinComment);
+        if (beginsWithKeyword(line, "UICOLORS")) {
             skin.isSkinUIColors = true;
-        } else if (beginsWithKeyword(line, "PAGE")) {
-            readPageRow("PAGE", skin.PageProperties);
-        } else if (beginsWithKeyword(line, "POPUP")) {
-            readPageRow("POPUP", skin.PopUpProperties);
+            const auto take = [&](int index, QByteArrayView value) { skin.SkinUIColors[index] = value.toByteArray(); };
+            return tooManyValueBytes(number, forEachMainSkinValue(line, "UICOLORS", Skin::UIColorCount, 0, take));
         }
+        if (beginsWithKeyword(line, "PAGE"))
+            return readPageRow("PAGE", skin.PageProperties, SkinLimits::MaxPages, QStringLiteral("pages"));
+        if (beginsWithKeyword(line, "POPUP"))
+            return readPageRow("POPUP", skin.PopUpProperties, SkinLimits::MaxPopups, QStringLiteral("popups"));
+        return QString();
     });
-    return identityValues;
 }
 
 // Reads page or popup files into planes of the given element tables. The n-th line of a
 // record keyword fills slot n; tables grow past their usual slot count rather than lose
-// a line.
+// a line, up to SkinLimits::MaxSlots.
 class PlaneReader
 {
 public:
     PlaneReader(Skin &skin, Surface surface)
+        : m_surface(surface)
     {
         const QList<const ElementKind *> &kinds = ElementKinds::inFileOrder(surface);
         m_targets.reserve(size_t(kinds.size()));
@@ -228,28 +270,48 @@ public:
         }
     }
 
-    // `bytes` are the file's and get changed while its values are cleaned.
-    void read(int plane, QByteArray &bytes, QByteArray *fullscreen, QByteArray &background)
+    // `bytes` are the file's and get changed while its values are cleaned. Returns why
+    // the file is refused, empty when it is not; a file refused leaves its plane empty.
+    QString read(int plane, QByteArray &bytes, QByteArray *fullscreen, QByteArray &background)
     {
         for (Target &target : m_targets)
             target.lastSlot = -1;
-        forEachLine(bytes, [&](Span line) {
+        const QString refusal = forEachLine(bytes, [&](Span line, int number) {
             const qsizetype equals = line.view().indexOf('=');
             if (equals < 0)
-                return;
+                return QString();
             const QByteArrayView keyword = trimmed(QByteArrayView(line.begin, equals));
             const Span text(line.begin + equals + 1, line.end);
             if (fullscreen && sameKeyword(keyword, "FULLSCREEN")) {
                 *fullscreen = singleValue(text, false);
+                return tooManyValueBytes(number, fullscreen->size());
             } else if (sameKeyword(keyword, "BACKGROUND")) {
                 background = singleValue(text, true);
+                return tooManyValueBytes(number, background.size());
             } else if (Target *target = targetFor(keyword)) {
+                if (target->lastSlot + 1 >= SkinLimits::MaxSlots) {
+                    return oneLineTooMany(number, target->keyword, surfaceWord(m_surface), SkinLimits::MaxSlots,
+                                          QLatin1String(target->keyword.data(), target->keyword.size())
+                                              + QStringLiteral(" lines"));
+                }
                 const int slot = ++target->lastSlot;
+                qsizetype valueBytes = 0;
                 forEachValue(text, target->columnCount, target->pathColumns, [&](int column, QByteArrayView value) {
+                    valueBytes += value.size();
                     target->table->setValue(plane, slot, column, value);
                 });
+                return tooManyValueBytes(number, valueBytes);
             }
+            return QString();
         });
+        if (!refusal.isEmpty()) {
+            for (Target &target : m_targets)
+                target.table->clearPlane(plane);
+            if (fullscreen)
+                fullscreen->clear();
+            background.clear();
+        }
+        return refusal;
     }
 
 private:
@@ -275,6 +337,7 @@ private:
         return nullptr;
     }
 
+    Surface m_surface;
     std::vector<Target> m_targets;
     Target *m_recent = nullptr;
 };
@@ -288,6 +351,13 @@ QString tooLarge()
 {
     return QStringLiteral("it is larger than %1 MiB, far more than any skin file holds.")
         .arg(SkinReader::MaxFileSize / (1024 * 1024));
+}
+
+QString planeFilesTooLarge()
+{
+    return QStringLiteral("it would bring the page and popup files read to more than %1 MiB together, far more "
+                          "than any skin holds.")
+        .arg(SkinLimits::MaxPlaneFileBytes / (1024 * 1024));
 }
 
 // Why a skin file is not opened; empty when it may be. Only a regular file is: opening
@@ -339,37 +409,39 @@ Result SkinReader::readMainSkinFile(const QString &mainSkinFilePath, Skin &skin,
     const QFileInfo info(mainSkinFilePath);
     if (progress)
         progress(info.fileName(), 0);
-
-    QByteArray bytes;
-    const QString problem = readSkinFile(mainSkinFilePath, bytes);
-    if (!problem.isEmpty()) {
+    const auto notRead = [&](const QString &why) {
         return refused(QStringLiteral("The skin file \"%1\" could not be read: %2")
-                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), problem));
-    }
+                           .arg(QDir::toNativeSeparators(info.absoluteFilePath()), why));
+    };
 
     Skin read;
-    read.setMainSkinFile(mainSkinFilePath);
-    if (readMainSkinLines(read, bytes) < MinimumSkinValues)
-        return refused(QString::fromLatin1(NotASkin));
-    readPageFiles(read, progress);
-    readPopupFiles(read, progress);
+    // The limits keep a skin far smaller than any machine's memory; should it run out
+    // all the same, the skin that is open stays open.
+    try {
+        QByteArray bytes;
+        QString refusal = readSkinFile(mainSkinFilePath, bytes);
+        if (!refusal.isEmpty())
+            return notRead(refusal);
+        read.setMainSkinFile(mainSkinFilePath);
+        int identityValues = 0;
+        refusal = readMainSkinLines(read, bytes, identityValues);
+        if (!refusal.isEmpty())
+            return notRead(refusal);
+        if (identityValues < MinimumSkinValues)
+            return refused(QString::fromLatin1(NotASkin));
+        read.sizePageTables();
+        read.sizePopupTables();
+        qint64 planeFileBytes = 0;
+        readPlaneFiles(read, Surface::Page, progress, planeFileBytes);
+        readPlaneFiles(read, Surface::Popup, progress, planeFileBytes);
+    } catch (const std::bad_alloc &) {
+        return notRead(QStringLiteral("there is not enough memory."));
+    }
     skin = std::move(read);
     return {};
 }
 
-void SkinReader::readPageFiles(Skin &skin, const Progress &progress)
-{
-    skin.sizePageTables();
-    readPlaneFiles(skin, Surface::Page, progress);
-}
-
-void SkinReader::readPopupFiles(Skin &skin, const Progress &progress)
-{
-    skin.sizePopupTables();
-    readPlaneFiles(skin, Surface::Popup, progress);
-}
-
-void SkinReader::readPlaneFiles(Skin &skin, Surface surface, const Progress &progress)
+void SkinReader::readPlaneFiles(Skin &skin, Surface surface, const Progress &progress, qint64 &planeFileBytes)
 {
     const QList<PageRow> &rows = skin.rows(surface);
     QList<bool> &loadingErrors = skin.loadingErrors(surface);
@@ -392,6 +464,17 @@ void SkinReader::readPlaneFiles(Skin &skin, Surface surface, const Progress &pro
             loadingErrors[plane] = true;
             continue;
         }
-        reader.read(plane, bytes, fullscreen ? &(*fullscreen)[plane] : nullptr, backgrounds[plane]);
+        const QString refusal = bytes.size() > SkinLimits::MaxPlaneFileBytes - planeFileBytes
+            ? planeFilesTooLarge()
+            : reader.read(plane, bytes, fullscreen ? &(*fullscreen)[plane] : nullptr, backgrounds[plane]);
+        if (refusal.isEmpty()) {
+            planeFileBytes += bytes.size();
+            continue;
+        }
+        loadingErrors[plane] = true;
+        if (progress) {
+            progress(QStringLiteral("%1 was not read: %2").arg(QString::fromLatin1(file), refusal),
+                     progressPercent(plane, last));
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "filebytes.h"
 #include "hostfile.h"
 #include "safefilewriter.h"
+#include "skinlimits.h"
 #include "skinpaths.h"
 
 #include <QDir>
@@ -14,8 +15,20 @@
 
 namespace {
 
+// A file within the limits of its lines never grows too large to be read again: a page
+// file holds a FULLSCREEN and a BACKGROUND line and records of its kinds, a popup file
+// fewer, and the main skin file four lines and the rows of its pages and popups. A line
+// holds its keyword ("POPUP_BEHAVIOUR" is the longest), "=", its values, at most 11,
+// each perhaps quoted and after a comma, and its line end.
+constexpr qint64 LongestLine = 15 + 1 + SkinLimits::MaxValueBytesPerLine + 11 * 3 + 1;
+constexpr int PageKinds = int(KindId::PPic);
+static_assert((PageKinds * qint64(SkinLimits::MaxSlots) + 2) * LongestLine <= SkinLimits::MaxFileSize);
+static_assert((KindCount - PageKinds) <= PageKinds);
+static_assert((SkinLimits::MaxPages + SkinLimits::MaxPopups + 4) * LongestLine <= SkinLimits::MaxFileSize);
+
 // Builds the lines of one file, each ending with a carriage return, and notes the
-// first value that holds a line end: written out, it would split its line in two.
+// first line that reading would not take back as it is: a value that holds a line end,
+// which would split its line in two, or values longer than a skin's lines may hold.
 class LineBuilder
 {
 public:
@@ -23,6 +36,7 @@ public:
     {
         m_keyword = keyword;
         ++m_lineNumber;
+        m_lineValueBytes = 0;
         m_bytes += keyword;
         m_bytes += '=';
         m_firstValue = true;
@@ -51,10 +65,21 @@ public:
         std::replace(m_bytes.begin() + start, m_bytes.end(), ':', '/');
         m_bytes += '"';
     }
-    void end() { m_bytes += '\r'; }
+    void end()
+    {
+        if (m_problem.isEmpty() && m_lineValueBytes > SkinLimits::MaxValueBytesPerLine) {
+            m_problem = QStringLiteral("its line %1 (%2) would hold more than %3 bytes of values, more than a skin "
+                                       "may hold.")
+                            .arg(m_lineNumber)
+                            .arg(QString::fromLatin1(m_keyword))
+                            .arg(SkinLimits::MaxValueBytesPerLine);
+        }
+        m_bytes += '\r';
+    }
 
     const QByteArray &bytes() const { return m_bytes; }
-    const QString &lineBreakProblem() const { return m_lineBreakProblem; }
+    // Why the file must not be written; empty when it may.
+    const QString &problem() const { return m_problem; }
 
 private:
     void separate()
@@ -65,18 +90,20 @@ private:
     }
     void check(const QByteArray &value)
     {
+        m_lineValueBytes += value.size();
         const auto holds = [&value](char c) { return std::memchr(value.constData(), c, size_t(value.size())); };
-        if (!m_lineBreakProblem.isEmpty() || (!holds('\r') && !holds('\n')))
+        if (!m_problem.isEmpty() || (!holds('\r') && !holds('\n')))
             return;
-        m_lineBreakProblem = QStringLiteral("a value on its line %1 (%2) holds a line break.")
-                                 .arg(m_lineNumber)
-                                 .arg(QString::fromLatin1(m_keyword));
+        m_problem = QStringLiteral("a value on its line %1 (%2) holds a line break.")
+                        .arg(m_lineNumber)
+                        .arg(QString::fromLatin1(m_keyword));
     }
 
     QByteArray m_bytes;
     QByteArray m_keyword;
     int m_lineNumber = 0;
-    QString m_lineBreakProblem;
+    qsizetype m_lineValueBytes = 0;
+    QString m_problem;
     bool m_firstValue = true;
 };
 
@@ -279,8 +306,8 @@ private:
     void writePlane(const PageRow &row, const QString &kind, const LineBuilder &built, QList<bool> &loadingErrors,
                     int index)
     {
-        if (!built.lineBreakProblem().isEmpty()) {
-            m_problems << QStringLiteral("%1 was not saved: %2").arg(describe(row, kind), built.lineBreakProblem());
+        if (!built.problem().isEmpty()) {
+            m_problems << QStringLiteral("%1 was not saved: %2").arg(describe(row, kind), built.problem());
             return;
         }
         const QString path = SkinPaths::hostPath(m_skin.AbsolutPathToSkin, row.File);
@@ -294,6 +321,15 @@ private:
                               .arg(describe(row, kind));
             return;
         }
+        // Reading takes so many bytes of page and popup files and refuses the rest.
+        if (built.bytes().size() > SkinLimits::MaxPlaneFileBytes - m_planeFileBytes) {
+            m_problems << QStringLiteral("%1 was not saved: with it the page and popup files would hold more than "
+                                         "%2 MiB together, more than a skin may hold.")
+                              .arg(describe(row, kind))
+                              .arg(SkinLimits::MaxPlaneFileBytes / (1024 * 1024));
+            return;
+        }
+        m_planeFileBytes += built.bytes().size();
         const Result written = writeChanged(path, built.bytes());
         if (!written.ok()) {
             m_problems << QStringLiteral("%1 was not saved. %2").arg(describe(row, kind), written.text());
@@ -306,9 +342,9 @@ private:
     void writeMainSkinFile()
     {
         const LineBuilder built = buildMainSkinFile(m_skin);
-        if (!built.lineBreakProblem().isEmpty()) {
+        if (!built.problem().isEmpty()) {
             m_problems << QStringLiteral("The main skin file \"%1\" was not saved: %2")
-                              .arg(m_skin.MainSkinFile, built.lineBreakProblem());
+                              .arg(m_skin.MainSkinFile, built.problem());
             return;
         }
         const Result written = writeChanged(mainSkinFilePath(), built.bytes());
@@ -318,6 +354,7 @@ private:
 
     Skin &m_skin;
     QStringList m_problems; // one sentence each, naming the file or value
+    qint64 m_planeFileBytes = 0; // of the page and popup files written so far
     QHash<QString, QString> m_owners; // resolved host path -> who writes it
 };
 

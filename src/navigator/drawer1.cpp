@@ -628,7 +628,11 @@ void Drawer1::addPlane(Surface surface)
     const int choice = surface == Surface::Page ? PagesChosen : PopupsChosen;
     if (PopupMenuItems->currentIndex() != choice)
         PopupMenuItems->setCurrentIndex(choice); // its handler lists them and shows the active one
-    m_document.addPlane(surface);
+    if (m_document.addPlane(surface) < 0) {
+        const Result room = SkinEdits::checkPlaneRoom(m_document.skin(), surface);
+        Validation::ErrorMessage(room.heading(), room.text(), m_prompts);
+        return;
+    }
     openPlaneDialog(surface);
     // The new one, named, or after a Cancel the first one, listed and shown.
     fillTableItems(surface);
