@@ -83,7 +83,7 @@ QStringList showEverything(App &app)
     return rows;
 }
 
-enum class Outcome { Opens, Refused, OpensOrRefused };
+enum class Outcome { Opens, Refused };
 
 } // namespace
 
@@ -115,23 +115,21 @@ void TestHostileSkins::corpus_data()
     const QString unreadable = QStringLiteral("Bitmaps:button.bmp (unreadable)");
     const Outcome Opens = Outcome::Opens;
     const Outcome Refused = Outcome::Refused;
-    // Limits on pages, slots and line length may refuse these, with a message; all that
-    // is certain is that they end, one way or the other.
-    const Outcome Either = Outcome::OpensOrRefused;
     const QMap<QString, std::tuple<Outcome, QString, QString>> expected{
         {"main: binary junk", {Refused, notASkin, {}}},
         {"main: NUL bytes", {Opens, {}, {}}},
         {"main: 50 MB", {Refused, "skin.txt\" could not be read: it is larger than 4 MiB", {}}},
-        {"main: a million lines", {Either, {}, {}}},
-        {"main: a line of a megabyte", {Either, {}, {}}},
+        {"main: a million lines", {Opens, {}, {}}},
+        {"main: a line of a megabyte", {Refused, "line 1 holds more than 4096 bytes of values", {}}},
         {"main: keywords without =", {Opens, {}, {}}},
         {"main: a folder", {Refused, "skin.txt\" could not be read: it is a folder.", {}}},
         {"main: a FIFO", {Refused, "fifo.skin\" could not be read: it is not a regular file.", {}}},
         {"main: a link to a device", {Refused, "device.skin\" could not be read: it is not a regular file.", {}}},
+        {"main: thousands of PAGE lines", {Refused, "line 505 is one PAGE line too many; a skin holds at most 500 pages.", {}}},
         {"page: binary junk", {Opens, {}, {}}},
         {"page: NUL bytes", {Opens, missing, {}}},
-        {"page: a million lines", {Either, {}, {}}},
-        {"page: lines of a megabyte", {Either, {}, {}}},
+        {"page: a million lines", {Opens, {}, {}}},
+        {"page: lines of a megabyte", {Opens, {}, "Home !!!"}},
         {"page: keywords without =", {Opens, {}, {}}},
         {"page: a folder", {Opens, {}, "Home !!!"}},
         {"page: a FIFO", {Opens, {}, "Home !!!"}},
@@ -139,6 +137,7 @@ void TestHostileSkins::corpus_data()
         {"page: a link out of the folder", {Opens, {}, "Home !!!"}},
         {"page: a path with ..", {Opens, {}, "Home !!!"}},
         {"page: an absolute path", {Opens, {}, "Home !!!"}},
+        {"page: a thousand buttons", {Opens, {}, "Home !!!"}},
         {"picture: a folder", {Opens, "Bitmaps:button.bmp (not a file)", {}}},
         {"picture: a FIFO", {Opens, "Bitmaps:button.bmp (not a file)", {}}},
         {"picture: a link out of the folder", {Opens, "Bitmaps:button.bmp (outside the skin folder)", {}}},
@@ -189,16 +188,12 @@ void TestHostileSkins::corpus()
     const bool opens = app.document().isSkinLoaded();
     const QStringList rows = opens ? showEverything(app) : QStringList();
     const QString messages = allMessages(prompts);
-    if (outcome == Outcome::OpensOrRefused) {
-        QVERIFY2(opens || !messages.isEmpty(), "refused without a word");
-    } else {
-        QCOMPARE(opens, outcome == Outcome::Opens);
-        if (said.isEmpty())
-            QVERIFY2(messages.isEmpty(), qPrintable(messages.left(2000)));
-        else
-            QVERIFY2(messages.contains(said), qPrintable(messages.left(2000)));
-        QCOMPARE(rows.filter(QStringLiteral(" !!!")), marked.isEmpty() ? QStringList() : QStringList{marked});
-    }
+    QCOMPARE(opens, outcome == Outcome::Opens);
+    if (said.isEmpty())
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.left(2000)));
+    else
+        QVERIFY2(messages.contains(said), qPrintable(messages.left(2000)));
+    QCOMPARE(rows.filter(QStringLiteral(" !!!")), marked.isEmpty() ? QStringList() : QStringList{marked});
 
     if (opens) {
         // The store, damaged or not, was written whole again with the skin on top.

@@ -35,10 +35,11 @@ inline QStringList names()
         // the main skin file
         "main: binary junk", "main: NUL bytes", "main: 50 MB", "main: a million lines", "main: a line of a megabyte",
         "main: keywords without =", "main: a folder", "main: a FIFO", "main: a link to a device",
+        "main: thousands of PAGE lines",
         // a page or popup file
         "page: binary junk", "page: NUL bytes", "page: a million lines", "page: lines of a megabyte",
         "page: keywords without =", "page: a folder", "page: a FIFO", "popup: a FIFO", "page: a link out of the folder",
-        "page: a path with ..", "page: an absolute path",
+        "page: a path with ..", "page: an absolute path", "page: a thousand buttons",
         // a picture
         "picture: a folder", "picture: a FIFO", "picture: a link out of the folder", "picture: a path with ..",
         "picture: an absolute path", "picture: binary junk", "picture: claims more pixels than it holds",
@@ -146,6 +147,8 @@ inline bool makeMain(const QString &name, QDir &skin, QString &opened)
         opened = skin.filePath(QStringLiteral("fifo.skin"));
         return fifo(opened);
     }
+    if (name == QLatin1String("main: thousands of PAGE lines"))
+        return write(main, BaseMain + QByteArray("PAGE=1,\"page_0\",\"Again\"\r").repeated(5000));
     if (name == QLatin1String("main: a link to a device")) {
         opened = skin.filePath(QStringLiteral("device.skin"));
         return QFile::link(QStringLiteral("/dev/zero"), opened);
@@ -170,6 +173,8 @@ inline bool makePlane(const QString &name, QDir &skin, const QDir &outside)
         return write(page, BasePage + "BUTTON=40,40,101,\"\",\"" + longPath + "\",\"\"\r"
                                + "LABEL=0,100,208,16,\"Arial\",11,\"FFFFFF\",2,0,0,\"" + longText + "\"\r");
     }
+    if (name == QLatin1String("page: a thousand buttons"))
+        return write(page, BasePage + QByteArray("BUTTON=10,10,101,\"\",\"Bitmaps/button.bmp\",\"\"\r").repeated(1000));
     if (name == QLatin1String("page: keywords without ="))
         return write(page, QByteArray(BasePage).replace("=", " "));
     if (name == QLatin1String("page: a folder"))
