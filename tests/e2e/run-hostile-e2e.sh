@@ -18,14 +18,6 @@ trap 'rm -rf "$work"' EXIT
 "$2" "$(realpath "$3")/tests/data/hostile" "$work/corpus" >"$work/corpus.txt"
 # Keep the program's caches out of the user's home; each case has its own preferences.
 export XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
-# In the sanitizer build, one quit in some thirty once ended with a leak of 108 bytes
-# allocated inside Qt's GUI library, no frame of the program's in its stack, and could not
-# be made again: enough to fail this test at random. Leaks are looked for where they can
-# be told apart, by tst_hostileskins and tst_longuse, which open the same skins through
-# the same code; memory errors still end the program here.
-if [[ -n "${ASAN_OPTIONS:-}" ]]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
-fi
 
 # Two halves of the corpus at once, each on a display of its own: the program waits on
 # the display and the accessibility bus far more than it computes, and the test stays
