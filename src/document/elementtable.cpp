@@ -87,8 +87,14 @@ const ElementTable::Cell *ElementTable::cell(int plane, int slot, int column) co
 
 QByteArray ElementTable::value(int plane, int slot, int column) const
 {
+    const QByteArrayView view = valueView(plane, slot, column);
+    return view.isEmpty() ? QByteArray() : view.toByteArray();
+}
+
+QByteArrayView ElementTable::valueView(int plane, int slot, int column) const
+{
     const Cell *found = cell(plane, slot, column);
-    return !found || found->size == 0 ? QByteArray() : QByteArray(m_text.data() + found->offset, found->size);
+    return !found || found->size == 0 ? QByteArrayView() : QByteArrayView(m_text.data() + found->offset, found->size);
 }
 
 void ElementTable::growPlane(Cells &cells, int neededSlots)

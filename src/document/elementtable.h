@@ -39,6 +39,9 @@ public:
 
     // Empty for a position outside the table.
     QByteArray value(int plane, int slot, int column) const;
+    // The same bytes without a copy, for reading many values in a row (writing a file);
+    // valid until the table next changes.
+    QByteArrayView valueView(int plane, int slot, int column) const;
     // Grows the slot count when `slot` lies beyond the last slot; a plane or column
     // outside the table is ignored.
     void setValue(int plane, int slot, int column, QByteArrayView value);

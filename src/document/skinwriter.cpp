@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -29,40 +30,40 @@ static_assert((SkinLimits::MaxPages + SkinLimits::MaxPopups + 4) * LongestLine <
 // Builds the lines of one file, each ending with a carriage return, and notes the
 // first line that reading would not take back as it is: a value that holds a line end,
 // which would split its line in two, or values longer than a skin's lines may hold.
+// A save builds every file of the skin to compare it with the disk, so values are
+// appended without a copy or an allocation of their own.
 class LineBuilder
 {
 public:
-    void begin(const QByteArray &keyword)
+    // Keywords are string literals or the record formats' own, which outlive the builder.
+    void begin(QByteArrayView keyword)
     {
         m_keyword = keyword;
         ++m_lineNumber;
         m_lineValueBytes = 0;
-        m_bytes += keyword;
+        m_bytes.append(keyword.data(), size_t(keyword.size()));
         m_bytes += '=';
         m_firstValue = true;
     }
-    void raw(const QByteArray &value)
+    void raw(QByteArrayView value)
     {
         separate();
-        check(value);
-        m_bytes += value;
+        append(value);
     }
-    void quoted(const QByteArray &value)
+    void quoted(QByteArrayView value)
     {
         separate();
-        check(value);
         m_bytes += '"';
-        m_bytes += value;
+        append(value);
         m_bytes += '"';
     }
-    void path(const QByteArray &value)
+    void path(QByteArrayView value)
     {
         separate();
-        check(value);
         m_bytes += '"';
-        const qsizetype start = m_bytes.size();
-        m_bytes += value;
-        std::replace(m_bytes.begin() + start, m_bytes.end(), ':', '/');
+        const size_t start = m_bytes.size();
+        append(value);
+        std::replace(m_bytes.begin() + qsizetype(start), m_bytes.end(), ':', '/');
         m_bytes += '"';
     }
     void end()
@@ -77,7 +78,7 @@ public:
         m_bytes += '\r';
     }
 
-    const QByteArray &bytes() const { return m_bytes; }
+    QByteArrayView bytes() const { return QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size())); }
     // Why the file must not be written; empty when it may.
     const QString &problem() const { return m_problem; }
 
@@ -88,19 +89,24 @@ private:
             m_bytes += ',';
         m_firstValue = false;
     }
-    void check(const QByteArray &value)
+    void append(QByteArrayView value)
+    {
+        check(value);
+        m_bytes.append(value.data(), size_t(value.size()));
+    }
+    void check(QByteArrayView value)
     {
         m_lineValueBytes += value.size();
-        const auto holds = [&value](char c) { return std::memchr(value.constData(), c, size_t(value.size())); };
-        if (!m_problem.isEmpty() || (!holds('\r') && !holds('\n')))
+        const auto holds = [&value](char c) { return std::memchr(value.data(), c, size_t(value.size())); };
+        if (!m_problem.isEmpty() || value.isEmpty() || (!holds('\r') && !holds('\n')))
             return;
         m_problem = QStringLiteral("a value on its line %1 (%2) holds a line break.")
                         .arg(m_lineNumber)
                         .arg(QString::fromLatin1(m_keyword));
     }
 
-    QByteArray m_bytes;
-    QByteArray m_keyword;
+    std::string m_bytes;
+    QByteArrayView m_keyword;
     int m_lineNumber = 0;
     qsizetype m_lineValueBytes = 0;
     QString m_problem;
@@ -114,7 +120,7 @@ void appendRecords(LineBuilder &out, const ElementTable &table, const RecordForm
             continue;
         out.begin(format.keyword);
         for (int column = 0; column < format.columnCount; ++column) {
-            const QByteArray value = table.value(plane, slot, column);
+            const QByteArrayView value = table.valueView(plane, slot, column);
             if (format.isRaw(column))
                 out.raw(value);
             else if (format.isPath(column))
@@ -193,11 +199,11 @@ LineBuilder buildPopupFile(const Skin &skin, int popup)
 
 // A file that already holds exactly these bytes is left alone: it keeps its time, and a
 // save that changed one page costs one flush to disk instead of one per file.
-Result writeChanged(const QString &path, const QByteArray &bytes)
+Result writeChanged(const QString &path, QByteArrayView bytes)
 {
     if (FileBytes::equal(path, bytes))
         return {};
-    return SafeFileWriter::write(path, bytes);
+    return SafeFileWriter::write(path, bytes.toByteArray());
 }
 
 QString quotedText(const QByteArray &value)
@@ -370,20 +376,20 @@ QByteArray SkinWriter::arrayToFormatedString(const ElementTable &table, const Re
 {
     LineBuilder out;
     appendRecords(out, table, format, plane, keyColumn);
-    return out.bytes();
+    return out.bytes().toByteArray();
 }
 
 QByteArray SkinWriter::mainSkinFileBytes(const Skin &skin)
 {
-    return buildMainSkinFile(skin).bytes();
+    return buildMainSkinFile(skin).bytes().toByteArray();
 }
 
 QByteArray SkinWriter::pageFileBytes(const Skin &skin, int page)
 {
-    return buildPageFile(skin, page).bytes();
+    return buildPageFile(skin, page).bytes().toByteArray();
 }
 
 QByteArray SkinWriter::popupFileBytes(const Skin &skin, int popup)
 {
-    return buildPopupFile(skin, popup).bytes();
+    return buildPopupFile(skin, popup).bytes().toByteArray();
 }
