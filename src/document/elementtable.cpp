@@ -70,31 +70,10 @@ void ElementTable::dropCells(const Cells &cells)
         m_unused += cell.size;
 }
 
-bool ElementTable::contains(int plane, int slot, int column) const
-{
-    return plane >= 0 && plane < planeCount() && slot >= 0 && slot < m_slotCount && column >= 0
-        && column < m_columnCount;
-}
-
-const ElementTable::Cell *ElementTable::cell(int plane, int slot, int column) const
-{
-    if (!contains(plane, slot, column))
-        return nullptr;
-    const Cells &cells = m_planes[size_t(plane)];
-    const size_t index = cellIndex(slot, column);
-    return index < cells.size() ? &cells[index] : nullptr;
-}
-
 QByteArray ElementTable::value(int plane, int slot, int column) const
 {
     const QByteArrayView view = valueView(plane, slot, column);
     return view.isEmpty() ? QByteArray() : view.toByteArray();
-}
-
-QByteArrayView ElementTable::valueView(int plane, int slot, int column) const
-{
-    const Cell *found = cell(plane, slot, column);
-    return !found || found->size == 0 ? QByteArrayView() : QByteArrayView(m_text.data() + found->offset, found->size);
 }
 
 void ElementTable::growPlane(Cells &cells, int neededSlots)

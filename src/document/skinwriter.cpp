@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -39,6 +40,7 @@ public:
     void begin(QByteArrayView keyword)
     {
         m_keyword = keyword;
+        m_lineStart = m_bytes.size();
         ++m_lineNumber;
         m_lineValueBytes = 0;
         m_bytes.append(keyword.data(), size_t(keyword.size()));
@@ -63,11 +65,13 @@ public:
         m_bytes += '"';
         const size_t start = m_bytes.size();
         append(value);
-        std::replace(m_bytes.begin() + qsizetype(start), m_bytes.end(), ':', '/');
+        for (size_t colon = m_bytes.find(':', start); colon != std::string::npos; colon = m_bytes.find(':', colon + 1))
+            m_bytes[colon] = '/';
         m_bytes += '"';
     }
     void end()
     {
+        checkLineBreaks();
         if (m_problem.isEmpty() && m_lineValueBytes > SkinLimits::MaxValueBytesPerLine) {
             m_problem = QStringLiteral("its line %1 (%2) would hold more than %3 bytes of values, more than a skin "
                                        "may hold.")
@@ -91,14 +95,16 @@ private:
     }
     void append(QByteArrayView value)
     {
-        check(value);
+        m_lineValueBytes += value.size();
         m_bytes.append(value.data(), size_t(value.size()));
     }
-    void check(QByteArrayView value)
+    // Keywords, separators and quotes hold no line break, so a line break in the line so
+    // far lies in one of its values; looking once per line is cheaper than per value.
+    void checkLineBreaks()
     {
-        m_lineValueBytes += value.size();
-        const auto holds = [&value](char c) { return std::memchr(value.data(), c, size_t(value.size())); };
-        if (!m_problem.isEmpty() || value.isEmpty() || (!holds('\r') && !holds('\n')))
+        const char *line = m_bytes.data() + m_lineStart;
+        const size_t length = m_bytes.size() - m_lineStart;
+        if (!m_problem.isEmpty() || (!std::memchr(line, '\r', length) && !std::memchr(line, '\n', length)))
             return;
         m_problem = QStringLiteral("a value on its line %1 (%2) holds a line break.")
                         .arg(m_lineNumber)
@@ -107,6 +113,7 @@ private:
 
     std::string m_bytes;
     QByteArrayView m_keyword;
+    size_t m_lineStart = 0;
     int m_lineNumber = 0;
     qsizetype m_lineValueBytes = 0;
     QString m_problem;
@@ -115,18 +122,28 @@ private:
 
 void appendRecords(LineBuilder &out, const ElementTable &table, const RecordFormat &format, int plane, int keyColumn)
 {
+    // How each column is written, looked up once per table rather than once per value.
+    enum class Style : char { Raw, Path, Quoted };
+    QVarLengthArray<Style, 32> styles;
+    for (int column = 0; column < format.columnCount; ++column)
+        styles.append(format.isRaw(column) ? Style::Raw : format.isPath(column) ? Style::Path : Style::Quoted);
     for (int slot = 0; slot < table.slotCount(); ++slot) {
         if (!table.isUsed(plane, slot, keyColumn))
             continue;
         out.begin(format.keyword);
         for (int column = 0; column < format.columnCount; ++column) {
             const QByteArrayView value = table.valueView(plane, slot, column);
-            if (format.isRaw(column))
+            switch (styles[column]) {
+            case Style::Raw:
                 out.raw(value);
-            else if (format.isPath(column))
+                break;
+            case Style::Path:
                 out.path(value);
-            else
+                break;
+            case Style::Quoted:
                 out.quoted(value);
+                break;
+            }
         }
         out.end();
     }
