@@ -15,10 +15,14 @@ bool equal(const QString &path, QByteArrayView bytes)
     QFile file;
     if (!HostFile::openForReading(file, path).isEmpty() || file.size() != bytes.size())
         return false;
-    // A save compares every file of the skin, so one buffer serves them all; one byte
-    // more than expected tells a file that grew since its size was taken.
-    thread_local std::vector<char> buffer;
+    // A save compares every file of the skin, so one buffer serves them all; a rare
+    // large file gets one of its own rather than keep its size in memory. One byte more
+    // than expected tells a file that grew since its size was taken.
+    constexpr qint64 KeptBufferBytes = 1024 * 1024;
+    thread_local std::vector<char> kept;
+    std::vector<char> own;
     const qint64 wanted = bytes.size() + 1;
+    std::vector<char> &buffer = wanted <= KeptBufferBytes ? kept : own;
     if (buffer.size() < size_t(wanted))
         buffer.resize(size_t(wanted));
     qint64 got = 0;
