@@ -89,9 +89,12 @@ void ElementTable::growPlane(Cells &cells, int neededSlots)
 
 void ElementTable::setValue(int plane, int slot, int column, QByteArrayView value)
 {
-    if (plane < 0 || plane >= planeCount() || slot < 0 || column < 0 || column >= m_columnCount)
+    // Reading a skin sets every value through here: unsigned comparisons test both ends
+    // at once, and the plane's cells are looked at once.
+    if (size_t(plane) >= m_planes.size() || slot < 0 || unsigned(column) >= unsigned(m_columnCount))
         return;
-    m_slotCount = std::max(m_slotCount, slot + 1);
+    if (slot >= m_slotCount)
+        m_slotCount = slot + 1;
     Cells &cells = m_planes[size_t(plane)];
     const size_t index = cellIndex(slot, column);
     if (index >= cells.size()) {
