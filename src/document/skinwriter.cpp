@@ -40,34 +40,36 @@ public:
     void begin(QByteArrayView keyword)
     {
         m_keyword = keyword;
-        m_lineStart = m_bytes.size();
+        m_lineStart = m_size;
         ++m_lineNumber;
         m_lineValueBytes = 0;
-        m_bytes.append(keyword.data(), size_t(keyword.size()));
-        m_bytes += '=';
+        put(keyword);
+        put('=');
         m_firstValue = true;
     }
     void raw(QByteArrayView value)
     {
         separate();
-        append(value);
+        putValue(value);
     }
     void quoted(QByteArrayView value)
     {
         separate();
-        m_bytes += '"';
-        append(value);
-        m_bytes += '"';
+        put('"');
+        putValue(value);
+        put('"');
     }
     void path(QByteArrayView value)
     {
         separate();
-        m_bytes += '"';
-        const size_t start = m_bytes.size();
-        append(value);
-        for (size_t colon = m_bytes.find(':', start); colon != std::string::npos; colon = m_bytes.find(':', colon + 1))
-            m_bytes[colon] = '/';
-        m_bytes += '"';
+        put('"');
+        const size_t start = m_size;
+        putValue(value); // may move the room: positions, not pointers, from before it
+        char *const end = m_bytes.data() + m_size;
+        for (char *colon = m_bytes.data() + start;
+             (colon = static_cast<char *>(std::memchr(colon, ':', size_t(end - colon))));)
+            *colon++ = '/';
+        put('"');
     }
     void end()
     {
@@ -79,10 +81,10 @@ public:
                             .arg(QString::fromLatin1(m_keyword))
                             .arg(SkinLimits::MaxValueBytesPerLine);
         }
-        m_bytes += '\r';
+        put('\r');
     }
 
-    QByteArrayView bytes() const { return QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size())); }
+    QByteArrayView bytes() const { return QByteArrayView(m_bytes.data(), qsizetype(m_size)); }
     // Why the file must not be written; empty when it may.
     const QString &problem() const { return m_problem; }
 
@@ -90,20 +92,35 @@ private:
     void separate()
     {
         if (!m_firstValue)
-            m_bytes += ',';
+            put(',');
         m_firstValue = false;
     }
-    void append(QByteArrayView value)
+    void putValue(QByteArrayView value)
     {
         m_lineValueBytes += value.size();
-        m_bytes.append(value.data(), size_t(value.size()));
+        put(value);
+    }
+    // The next `count` bytes of the file, to be filled; the room grows by doubling.
+    char *extend(size_t count)
+    {
+        if (count > m_bytes.size() - m_size)
+            m_bytes.resize(std::max({m_bytes.size() * 2, m_size + count, size_t(4096)}));
+        char *const at = m_bytes.data() + m_size;
+        m_size += count;
+        return at;
+    }
+    void put(char c) { *extend(1) = c; }
+    void put(QByteArrayView text)
+    {
+        if (!text.isEmpty())
+            std::memcpy(extend(size_t(text.size())), text.data(), size_t(text.size()));
     }
     // Keywords, separators and quotes hold no line break, so a line break in the line so
     // far lies in one of its values; looking once per line is cheaper than per value.
     void checkLineBreaks()
     {
         const char *line = m_bytes.data() + m_lineStart;
-        const size_t length = m_bytes.size() - m_lineStart;
+        const size_t length = m_size - m_lineStart;
         if (!m_problem.isEmpty() || (!std::memchr(line, '\r', length) && !std::memchr(line, '\n', length)))
             return;
         m_problem = QStringLiteral("a value on its line %1 (%2) holds a line break.")
@@ -111,7 +128,8 @@ private:
                         .arg(QString::fromLatin1(m_keyword));
     }
 
-    std::string m_bytes;
+    std::string m_bytes; // room for the file, of which the first m_size bytes are built
+    size_t m_size = 0;
     QByteArrayView m_keyword;
     size_t m_lineStart = 0;
     int m_lineNumber = 0;
