@@ -89,8 +89,8 @@ void ElementTable::growPlane(Cells &cells, int neededSlots)
 
 void ElementTable::setValue(int plane, int slot, int column, QByteArrayView value)
 {
-    // Reading a skin sets every value through here: unsigned comparisons test both ends
-    // at once, and the plane's cells are looked at once.
+    // Reading a skin sets every value through here, so the position is tested with as
+    // few comparisons as will do: an unsigned comparison tests both ends at once.
     if (size_t(plane) >= m_planes.size() || slot < 0 || unsigned(column) >= unsigned(m_columnCount))
         return;
     if (slot >= m_slotCount)
