@@ -112,6 +112,7 @@ void TestSkinModel::tableGrowsAndNeverDropsData()
     QCOMPARE(table.planeCount(), newPlanes);
     QCOMPARE(table.slotCount(), expectedSlots);
     QCOMPARE(table.isUsed(dataPlane, dataSlot, PictureColumn::Bitmap), dataKept);
+    QCOMPARE(table.valueView(dataPlane, dataSlot, PictureColumn::Bitmap) == "Bitmaps:x.bmp", dataKept);
     for (int plane = 0; plane < newPlanes; ++plane)
         QCOMPARE(table.record(plane, table.slotCount() - 1).size(), PictureColumn::Count);
 }

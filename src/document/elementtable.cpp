@@ -70,25 +70,10 @@ void ElementTable::dropCells(const Cells &cells)
         m_unused += cell.size;
 }
 
-bool ElementTable::contains(int plane, int slot, int column) const
-{
-    return plane >= 0 && plane < planeCount() && slot >= 0 && slot < m_slotCount && column >= 0
-        && column < m_columnCount;
-}
-
-const ElementTable::Cell *ElementTable::cell(int plane, int slot, int column) const
-{
-    if (!contains(plane, slot, column))
-        return nullptr;
-    const Cells &cells = m_planes[size_t(plane)];
-    const size_t index = cellIndex(slot, column);
-    return index < cells.size() ? &cells[index] : nullptr;
-}
-
 QByteArray ElementTable::value(int plane, int slot, int column) const
 {
-    const Cell *found = cell(plane, slot, column);
-    return !found || found->size == 0 ? QByteArray() : QByteArray(m_text.data() + found->offset, found->size);
+    const QByteArrayView view = valueView(plane, slot, column);
+    return view.isEmpty() ? QByteArray() : view.toByteArray();
 }
 
 void ElementTable::growPlane(Cells &cells, int neededSlots)
@@ -104,9 +89,12 @@ void ElementTable::growPlane(Cells &cells, int neededSlots)
 
 void ElementTable::setValue(int plane, int slot, int column, QByteArrayView value)
 {
-    if (plane < 0 || plane >= planeCount() || slot < 0 || column < 0 || column >= m_columnCount)
+    // Reading a skin sets every value through here, so the position is tested with as
+    // few comparisons as will do: an unsigned comparison tests both ends at once.
+    if (size_t(plane) >= m_planes.size() || slot < 0 || unsigned(column) >= unsigned(m_columnCount))
         return;
-    m_slotCount = std::max(m_slotCount, slot + 1);
+    if (slot >= m_slotCount)
+        m_slotCount = slot + 1;
     Cells &cells = m_planes[size_t(plane)];
     const size_t index = cellIndex(slot, column);
     if (index >= cells.size()) {

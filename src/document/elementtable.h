@@ -39,6 +39,14 @@ public:
 
     // Empty for a position outside the table.
     QByteArray value(int plane, int slot, int column) const;
+    // The same bytes without a copy, for reading many values in a row (writing a file);
+    // valid until the table next changes.
+    QByteArrayView valueView(int plane, int slot, int column) const
+    {
+        const Cell *found = cell(plane, slot, column);
+        return !found || found->size == 0 ? QByteArrayView()
+                                          : QByteArrayView(m_text.data() + found->offset, qsizetype(found->size));
+    }
     // Grows the slot count when `slot` lies beyond the last slot; a plane or column
     // outside the table is ignored.
     void setValue(int plane, int slot, int column, QByteArrayView value);
@@ -66,9 +74,21 @@ private:
     // a value in, and a little more while it grows. Cells of slots not used are empty.
     using Cells = std::vector<Cell>;
 
-    bool contains(int plane, int slot, int column) const;
+    bool contains(int plane, int slot, int column) const
+    {
+        return plane >= 0 && plane < planeCount() && slot >= 0 && slot < m_slotCount && column >= 0
+            && column < m_columnCount;
+    }
     size_t cellIndex(int slot, int column) const { return size_t(slot) * size_t(m_columnCount) + size_t(column); }
-    const Cell *cell(int plane, int slot, int column) const;
+    // Inline, as every value read goes through it.
+    const Cell *cell(int plane, int slot, int column) const
+    {
+        if (!contains(plane, slot, column))
+            return nullptr;
+        const Cells &cells = m_planes[size_t(plane)];
+        const size_t index = cellIndex(slot, column);
+        return index < cells.size() ? &cells[index] : nullptr;
+    }
     void growPlane(Cells &cells, int neededSlots);
     bool slotHoldsData(int slot) const;
     bool hasRoomFor(qsizetype bytes) const

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -29,44 +31,49 @@ static_assert((SkinLimits::MaxPages + SkinLimits::MaxPopups + 4) * LongestLine <
 // Builds the lines of one file, each ending with a carriage return, and notes the
 // first line that reading would not take back as it is: a value that holds a line end,
 // which would split its line in two, or values longer than a skin's lines may hold.
+// A save builds every file of the skin to compare it with the disk, so values are
+// appended without a copy or an allocation of their own.
 class LineBuilder
 {
 public:
-    void begin(const QByteArray &keyword)
+    // Keywords are string literals or the record formats' own, which outlive the builder.
+    void begin(QByteArrayView keyword)
     {
         m_keyword = keyword;
+        m_lineStart = m_size;
         ++m_lineNumber;
         m_lineValueBytes = 0;
-        m_bytes += keyword;
-        m_bytes += '=';
+        put(keyword);
+        put('=');
         m_firstValue = true;
     }
-    void raw(const QByteArray &value)
+    void raw(QByteArrayView value)
     {
         separate();
-        check(value);
-        m_bytes += value;
+        putValue(value);
     }
-    void quoted(const QByteArray &value)
+    void quoted(QByteArrayView value)
     {
         separate();
-        check(value);
-        m_bytes += '"';
-        m_bytes += value;
-        m_bytes += '"';
+        put('"');
+        putValue(value);
+        put('"');
     }
-    void path(const QByteArray &value)
+    void path(QByteArrayView value)
     {
         separate();
-        check(value);
-        m_bytes += '"';
-        const qsizetype start = m_bytes.size();
-        m_bytes += value;
-        std::replace(m_bytes.begin() + start, m_bytes.end(), ':', '/');
-        m_bytes += '"';
+        put('"');
+        const size_t start = m_size;
+        putValue(value); // may move the room: positions, not pointers, from before it
+        char *const end = m_bytes.data() + m_size;
+        for (char *colon = m_bytes.data() + start;
+             (colon = static_cast<char *>(std::memchr(colon, ':', size_t(end - colon))));)
+            *colon++ = '/';
+        put('"');
     }
     void end()
     {
+        checkLineBreaks();
         if (m_problem.isEmpty() && m_lineValueBytes > SkinLimits::MaxValueBytesPerLine) {
             m_problem = QStringLiteral("its line %1 (%2) would hold more than %3 bytes of values, more than a skin "
                                        "may hold.")
@@ -74,10 +81,10 @@ public:
                             .arg(QString::fromLatin1(m_keyword))
                             .arg(SkinLimits::MaxValueBytesPerLine);
         }
-        m_bytes += '\r';
+        put('\r');
     }
 
-    const QByteArray &bytes() const { return m_bytes; }
+    QByteArrayView bytes() const { return QByteArrayView(m_bytes.data(), qsizetype(m_size)); }
     // Why the file must not be written; empty when it may.
     const QString &problem() const { return m_problem; }
 
@@ -85,22 +92,46 @@ private:
     void separate()
     {
         if (!m_firstValue)
-            m_bytes += ',';
+            put(',');
         m_firstValue = false;
     }
-    void check(const QByteArray &value)
+    void putValue(QByteArrayView value)
     {
         m_lineValueBytes += value.size();
-        const auto holds = [&value](char c) { return std::memchr(value.constData(), c, size_t(value.size())); };
-        if (!m_problem.isEmpty() || (!holds('\r') && !holds('\n')))
+        put(value);
+    }
+    // The next `count` bytes of the file, to be filled; the room grows by doubling.
+    char *extend(size_t count)
+    {
+        if (count > m_bytes.size() - m_size)
+            m_bytes.resize(std::max({m_bytes.size() * 2, m_size + count, size_t(4096)}));
+        char *const at = m_bytes.data() + m_size;
+        m_size += count;
+        return at;
+    }
+    void put(char c) { *extend(1) = c; }
+    void put(QByteArrayView text)
+    {
+        if (!text.isEmpty())
+            std::memcpy(extend(size_t(text.size())), text.data(), size_t(text.size()));
+    }
+    // Keywords, separators and quotes hold no line break, so a line break in the line so
+    // far lies in one of its values; looking once per line is cheaper than per value.
+    void checkLineBreaks()
+    {
+        const char *line = m_bytes.data() + m_lineStart;
+        const size_t length = m_size - m_lineStart;
+        if (!m_problem.isEmpty() || (!std::memchr(line, '\r', length) && !std::memchr(line, '\n', length)))
             return;
         m_problem = QStringLiteral("a value on its line %1 (%2) holds a line break.")
                         .arg(m_lineNumber)
                         .arg(QString::fromLatin1(m_keyword));
     }
 
-    QByteArray m_bytes;
-    QByteArray m_keyword;
+    std::string m_bytes; // room for the file, of which the first m_size bytes are built
+    size_t m_size = 0;
+    QByteArrayView m_keyword;
+    size_t m_lineStart = 0;
     int m_lineNumber = 0;
     qsizetype m_lineValueBytes = 0;
     QString m_problem;
@@ -109,18 +140,28 @@ private:
 
 void appendRecords(LineBuilder &out, const ElementTable &table, const RecordFormat &format, int plane, int keyColumn)
 {
+    // How each column is written, looked up once per table rather than once per value.
+    enum class Style : char { Raw, Path, Quoted };
+    QVarLengthArray<Style, 32> styles;
+    for (int column = 0; column < format.columnCount; ++column)
+        styles.append(format.isRaw(column) ? Style::Raw : format.isPath(column) ? Style::Path : Style::Quoted);
     for (int slot = 0; slot < table.slotCount(); ++slot) {
         if (!table.isUsed(plane, slot, keyColumn))
             continue;
         out.begin(format.keyword);
         for (int column = 0; column < format.columnCount; ++column) {
-            const QByteArray value = table.value(plane, slot, column);
-            if (format.isRaw(column))
+            const QByteArrayView value = table.valueView(plane, slot, column);
+            switch (styles[column]) {
+            case Style::Raw:
                 out.raw(value);
-            else if (format.isPath(column))
+                break;
+            case Style::Path:
                 out.path(value);
-            else
+                break;
+            case Style::Quoted:
                 out.quoted(value);
+                break;
+            }
         }
         out.end();
     }
@@ -193,11 +234,11 @@ LineBuilder buildPopupFile(const Skin &skin, int popup)
 
 // A file that already holds exactly these bytes is left alone: it keeps its time, and a
 // save that changed one page costs one flush to disk instead of one per file.
-Result writeChanged(const QString &path, const QByteArray &bytes)
+Result writeChanged(const QString &path, QByteArrayView bytes)
 {
     if (FileBytes::equal(path, bytes))
         return {};
-    return SafeFileWriter::write(path, bytes);
+    return SafeFileWriter::write(path, bytes.toByteArray());
 }
 
 QString quotedText(const QByteArray &value)
@@ -370,20 +411,20 @@ QByteArray SkinWriter::arrayToFormatedString(const ElementTable &table, const Re
 {
     LineBuilder out;
     appendRecords(out, table, format, plane, keyColumn);
-    return out.bytes();
+    return out.bytes().toByteArray();
 }
 
 QByteArray SkinWriter::mainSkinFileBytes(const Skin &skin)
 {
-    return buildMainSkinFile(skin).bytes();
+    return buildMainSkinFile(skin).bytes().toByteArray();
 }
 
 QByteArray SkinWriter::pageFileBytes(const Skin &skin, int page)
 {
-    return buildPageFile(skin, page).bytes();
+    return buildPageFile(skin, page).bytes().toByteArray();
 }
 
 QByteArray SkinWriter::popupFileBytes(const Skin &skin, int popup)
 {
-    return buildPopupFile(skin, popup).bytes();
+    return buildPopupFile(skin, popup).bytes().toByteArray();
 }
