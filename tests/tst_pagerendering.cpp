@@ -1,5 +1,5 @@
 #include "editor/elementcanvas.h"
-#include "editor/elementpicture.h"
+#include "widgets/elementpicture.h"
 #include "editor/mainwindow.h"
 #include "editor/mystatictext.h"
 #include "document/missingpictures.h"

@@ -2,7 +2,7 @@
 
 #include "document/skinpaths.h"
 #include "document/skinpicture.h"
-#include "editor/elementpicture.h"
+#include "widgets/elementpicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

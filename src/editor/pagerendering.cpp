@@ -10,9 +10,9 @@
 #include "document/skindocument.h"
 #include "document/validation.h"
 #include "elementcanvas.h"
-#include "elementpicture.h"
 #include "mystatictext.h"
 #include "phoneview.h"
+#include "widgets/elementpicture.h"
 #include "widgets/viewoptions.h"
 
 int MainWindow::placed(qint64 windowPixels)

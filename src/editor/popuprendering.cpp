@@ -6,9 +6,9 @@
 #include "document/recordformat.h"
 #include "document/skindocument.h"
 #include "elementcanvas.h"
-#include "elementpicture.h"
 #include "mystatictext.h"
 #include "phoneview.h"
+#include "widgets/elementpicture.h"
 
 bool MainWindow::PopupAction()
 {
