@@ -45,7 +45,7 @@ while IFS= read -r -d '' picture; do
     cp "$picture" "$seeds/fuzz_picture/picture-$((count++)).bmp"
 done < <(find tests/data examples -type f -iname '*.bmp' -size -256k -print0)
 while IFS= read -r -d '' prefs; do
-    [ "$(head -c 6 "$prefs")" = "BPrefs" ] && cp "$prefs" "$seeds/fuzz_prefs/prefs-$((count++))"
+    cmp -s -n 6 "$prefs" <(printf BPrefs) && cp "$prefs" "$seeds/fuzz_prefs/prefs-$((count++))"
 done < <(find tests/data -type f -size -64k -print0)
 
 # The skin target writes a folder for every input and the writer syncs every file, so
