@@ -16,7 +16,7 @@ bool samePlane(const ElementTable &table, int plane, const ElementTable &stored)
 {
     for (int slot = 0; slot < table.slotCount(); ++slot) {
         for (int column = 0; column < table.columnCount(); ++column) {
-            if (table.value(plane, slot, column) != stored.value(0, slot, column))
+            if (table.valueView(plane, slot, column) != stored.valueView(0, slot, column))
                 return false;
         }
     }
@@ -29,7 +29,7 @@ std::shared_ptr<const ElementTable> copyPlane(const ElementTable &table, int pla
     copy->resize(1, table.slotCount());
     for (int slot = 0; slot < table.slotCount(); ++slot) {
         for (int column = 0; column < table.columnCount(); ++column)
-            copy->setValue(0, slot, column, table.value(plane, slot, column));
+            copy->setValue(0, slot, column, table.valueView(plane, slot, column));
     }
     return copy;
 }
